@@ -1,0 +1,83 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent, with
+// world-space views computed through the parent chain. Children are ordered
+// and addressed by index.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Object() const { return *owner; }
+
+    // --- Local values ---
+    const Vec3& LocalPosition() const { return localPosition; }
+    void SetLocalPosition(const Vec3& p) { localPosition = p; }
+    const Quat& LocalRotation() const { return localRotation; }
+    void SetLocalRotation(const Quat& q) { localRotation = glm::normalize(q); }
+    // Euler degrees, each read back in [0, 360).
+    Vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation); }
+    void SetLocalEulerAngles(const Vec3& degrees) { localRotation = QuatFromEuler(degrees); }
+    const Vec3& LocalScale() const { return localScale; }
+    void SetLocalScale(const Vec3& s) { localScale = s; }
+
+    // --- World values ---
+    Vec3 Position() const;
+    void SetPosition(const Vec3& p);
+    Quat Rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+    // World scale as the product of the chain's scales (exact without skew).
+    Vec3 LossyScale() const;
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
+
+    Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+    Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+    Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+    // Turns so that Forward() points at `target` (world), with `up` as up.
+    void LookAt(const Vec3& target, const Vec3& up = Vec3(0, 1, 0));
+
+    // --- Hierarchy ---
+    Transform* Parent() const { return parent; }
+    // Re-parents (nullptr = root). keepWorld keeps the world position,
+    // rotation and scale; otherwise the local values are kept.
+    void SetParent(Transform* newParent, bool keepWorld = true);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    // nullptr when the index is out of range.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    // A descendant by name or slash-separated path ("Holder/Plank 3").
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    Transform& Root();
+
+private:
+    friend class SceneObject;
+    friend class World;
+    void Detach();
+
+    SceneObject* owner;
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    Vec3 localPosition{0, 0, 0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1, 1, 1};
+};
+
+}  // namespace engine

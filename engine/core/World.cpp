@@ -1,0 +1,324 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+static World*& CurrentWorld() {
+    static World* current = nullptr;
+    return current;
+}
+
+World::World() : time(engine::GetTime()) {
+    time = Time{};
+    previous = CurrentWorld();
+    CurrentWorld() = this;
+}
+
+World::~World() {
+    for (SceneObject* root : Roots()) RemoveNow(root);
+    CurrentWorld() = previous;
+}
+
+World* World::Current() { return CurrentWorld(); }
+
+// --- Objects ---
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject* raw = object.get();
+    raw->worldIndex = objects.size();
+    objects.push_back(std::move(object));
+    if (parent) raw->transform.SetParent(&parent->transform, false);
+    return raw;
+}
+
+void World::Register(Component* component) {
+    component->worldIndex = components.size();
+    components.push_back(component);
+    if (component->owner->ActiveInHierarchy()) ComponentActivated(component);
+}
+
+void World::ComponentActivated(Component* c) {
+    if (c->destroying) return;
+    if (loadDepth > 0) {
+        pendingAwake.push_back(c);
+        return;
+    }
+    if (!c->awoken) {
+        c->awoken = true;
+        c->Awake();
+        pendingStart.push_back(c);
+    }
+    if (c->IsActiveAndEnabled() && !c->enabledCalled) {
+        c->enabledCalled = true;
+        c->OnEnable();
+    }
+}
+
+void World::ComponentDeactivated(Component* c) {
+    // Leaving the active hierarchy ends the component's timed sequences.
+    scheduler.StopAll(c);
+    if (c->enabledCalled) {
+        c->enabledCalled = false;
+        c->OnDisable();
+    }
+}
+
+void World::BeginLoad() { ++loadDepth; }
+
+void World::EndLoad() {
+    if (loadDepth == 0 || --loadDepth > 0) return;
+    std::vector<Ref<Component>> queued;
+    queued.swap(pendingAwake);
+    for (const Ref<Component>& ref : queued) {
+        Component* c = ref.Get();
+        if (c && c->owner->ActiveInHierarchy()) ComponentActivated(c);
+    }
+}
+
+void World::Destroy(SceneObject* object) {
+    if (!object || object->destroying) return;
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (SceneObject* o : subtree) o->destroying = true;
+    destroyQueue.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroying) return;
+    component->destroying = true;
+    componentDestroyQueue.emplace_back(component);
+}
+
+void World::DestroyImmediate(SceneObject* object) {
+    if (object) RemoveNow(object);
+}
+
+void World::CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->transform.Children()) CollectSubtree(&child->Object(), out);
+}
+
+void World::RemoveNow(SceneObject* object) {
+    const ObjectRef ref(object);
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<Ref<Component>> doomed;
+    for (SceneObject* o : subtree) {
+        o->destroying = true;
+        for (const auto& c : o->components) doomed.emplace_back(c.get());
+    }
+    for (const Ref<Component>& r : doomed) {
+        Component* c = r.Get();
+        if (!c) continue;
+        c->destroying = true;
+        if (c->enabledCalled) {
+            c->enabledCalled = false;
+            c->OnDisable();
+        }
+        if (c->awoken) c->OnDestroy();
+        scheduler.Forget(c);
+    }
+    // Callbacks may have removed the object already.
+    if (!ref) return;
+    object->transform.Detach();
+    // The callbacks above may have re-parented things; collect again.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    for (SceneObject* o : subtree) {
+        for (const auto& c : o->components) {
+            scheduler.Forget(c.get());
+            components[c->worldIndex] = nullptr;
+        }
+    }
+    // Children first, so that no transform outlives its parent's bookkeeping.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        SceneObject* o = *it;
+        o->transform.children.clear();
+        o->transform.parent = nullptr;
+        objects[o->worldIndex].reset();
+    }
+    componentsDirty = true;
+}
+
+void World::RemoveComponentNow(Component* c) {
+    if (c->enabledCalled) {
+        c->enabledCalled = false;
+        c->OnDisable();
+    }
+    if (c->awoken) c->OnDestroy();
+    scheduler.Forget(c);
+    components[c->worldIndex] = nullptr;
+    auto& list = c->owner->components;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    componentsDirty = true;
+}
+
+void World::KeepAcrossLoads(SceneObject* object) {
+    if (!object) return;
+    if (object->transform.Parent()) object->transform.SetParent(nullptr, true);
+    object->keepAcrossLoads = true;
+}
+
+std::vector<SceneObject*> World::Roots() const {
+    std::vector<SceneObject*> roots;
+    for (const auto& o : objects) {
+        if (o && !o->transform.Parent()) roots.push_back(o.get());
+    }
+    return roots;
+}
+
+SceneObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects) {
+        if (o && !o->destroying && o->name == name) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::FindWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& o : objects) {
+        if (o && !o->destroying && o->tag == tag) found.push_back(o.get());
+    }
+    return found;
+}
+
+void World::FlushDestroyed() {
+    // Callbacks of the removed may destroy more; keep going until nothing is queued.
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(componentDestroyQueue);
+        for (const Ref<Component>& r : comps) {
+            if (Component* c = r.Get()) RemoveComponentNow(c);
+        }
+        std::vector<ObjectRef> queue;
+        queue.swap(destroyQueue);
+        for (const ObjectRef& r : queue) {
+            if (SceneObject* o = r.Get()) RemoveNow(o);
+        }
+    }
+    CompactComponents();
+}
+
+void World::CompactComponents() {
+    if (!componentsDirty) return;
+    componentsDirty = false;
+    components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+    for (size_t i = 0; i < components.size(); ++i) components[i]->worldIndex = i;
+    objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+    for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex = i;
+}
+
+// --- Frame ---
+
+void World::AddSystem(FramePhase phase, FrameSystem* system) { systems[static_cast<int>(phase)].push_back(system); }
+
+void World::RemoveSystem(FrameSystem* system) {
+    for (auto& list : systems) list.erase(std::remove(list.begin(), list.end(), system), list.end());
+}
+
+void World::Tick(FramePhase phase, float dt) {
+    auto& list = systems[static_cast<int>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) list[i]->Tick(phase, dt);
+}
+
+void World::RunStarts() {
+    if (pendingStart.empty()) return;
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStart);
+    for (const Ref<Component>& ref : batch) {
+        Component* c = ref.Get();
+        if (!c || c->started) continue;
+        if (!c->IsActiveAndEnabled()) {
+            // Starts once it is enabled and active.
+            pendingStart.push_back(c);
+            continue;
+        }
+        c->started = true;
+        c->Start();
+    }
+}
+
+void World::RunFixedSteps() {
+    const float frameDelta = time.deltaTime;
+    time.deltaTime = time.fixedDeltaTime;
+    while (physicsClock + time.fixedDeltaTime <= time.time + 1e-7) {
+        physicsClock += time.fixedDeltaTime;
+        const size_t count = components.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components[i];
+            if (c && c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        Tick(FramePhase::PhysicsStep, time.fixedDeltaTime);
+    }
+    time.deltaTime = frameDelta;
+}
+
+void World::RunUpdates() {
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
+    }
+}
+
+void World::Frame(float realSeconds) {
+    const float real = std::clamp(realSeconds, 0.0f, MAX_FRAME_TIME);
+    time.frameCount += 1;
+    time.unscaledDeltaTime = real;
+    time.deltaTime = real * time.timeScale;
+    time.time += time.deltaTime;
+    time.unscaledTime += real;
+    scheduler.SetClock(time.time, time.unscaledTime, time.frameCount);
+
+    Tick(FramePhase::Input, time.deltaTime);
+    RunStarts();
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates();
+    scheduler.Tick();
+    Tick(FramePhase::Animate, time.deltaTime);
+    FlushDestroyed();
+    if (pendingScene >= 0) {
+        const int index = pendingScene;
+        pendingScene = -1;
+        LoadSceneNow(index);
+    }
+    Tick(FramePhase::Draw, time.deltaTime);
+}
+
+// --- Scenes ---
+
+void World::UnloadScene() {
+    std::vector<FrameSystem*> unique;
+    for (const auto& list : systems) {
+        for (FrameSystem* s : list) {
+            if (std::find(unique.begin(), unique.end(), s) == unique.end()) unique.push_back(s);
+        }
+    }
+    for (FrameSystem* s : unique) s->OnSceneUnload();
+    for (SceneObject* root : Roots()) {
+        if (!root->keepAcrossLoads) RemoveNow(root);
+    }
+    FlushDestroyed();
+}
+
+bool World::LoadSceneNow(int index) {
+    if (!sceneLoader) {
+        Log("no scene loader: cannot load scene " + std::to_string(index));
+        return false;
+    }
+    SceneBuilder build = sceneLoader(index);
+    if (!build) return false;
+    UnloadScene();
+    activeScene = index;
+    BeginLoad();
+    build(*this);
+    EndLoad();
+    return true;
+}
+
+}  // namespace engine

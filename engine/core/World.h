@@ -1,0 +1,137 @@
+#pragma once
+// The world owns every scene object and runs the frame. One thread; each
+// frame, in this order:
+//   1. input is read                     (FramePhase::Input systems)
+//   2. zero or more fixed physics steps of FIXED_STEP game seconds, each:
+//      FixedUpdate of components, then FramePhase::PhysicsStep systems
+//      (simulation, then trigger-enter callbacks)
+//   3. Start of components not yet started, then Update of every component
+//   4. timed sequences and delayed calls that are due
+//   5. FramePhase::Animate systems (tweens: the latest started writes last)
+//   6. objects marked for destruction are removed; a requested scene load happens
+//   7. FramePhase::Draw systems (none when headless)
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/sched/Scheduler.h"
+
+namespace engine {
+
+enum class FramePhase { Input, PhysicsStep, Animate, Draw, Count };
+
+// A subsystem the world ticks at one phase of the frame.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    // For PhysicsStep `dt` is the fixed step; otherwise the frame's game time.
+    virtual void Tick(FramePhase phase, float dt) = 0;
+    // The world is about to remove every object that does not survive a scene load.
+    virtual void OnSceneUnload() {}
+};
+
+// Reads scene `index` and returns what builds it into the world, or an empty
+// function (after logging why) when it cannot be read. Reading comes before
+// the current scene goes, so a broken scene file never leaves an empty world.
+using SceneBuilder = std::function<void(World& world)>;
+using SceneLoader = std::function<SceneBuilder(int index)>;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the running frame belongs to (the newest one alive).
+    static World* Current();
+
+    // --- Objects ---
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Marks the object and its children; they go at the end of the frame.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Removes at once, with callbacks (scene unload, tests).
+    void DestroyImmediate(SceneObject* object);
+    // A root object that stays when another scene loads (re-parented to the root if needed).
+    void KeepAcrossLoads(SceneObject* object);
+    // Root objects in creation order.
+    std::vector<SceneObject*> Roots() const;
+    // First object, in creation order, with this name (active or not).
+    SceneObject* Find(std::string_view name) const;
+    std::vector<SceneObject*> FindWithTag(std::string_view tag) const;
+    size_t ObjectCount() const { return objects.size(); }
+
+    // While a load is open, Awake/OnEnable of new components wait until it
+    // closes, so that references between the new objects are set first.
+    void BeginLoad();
+    void EndLoad();
+
+    // --- Frame ---
+    // Runs steps 1-7 with `realSeconds` of real time since the last frame.
+    void Frame(float realSeconds);
+    Time& GetTime() { return time; }
+    Scheduler& GetScheduler() { return scheduler; }
+    void AddSystem(FramePhase phase, FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // --- Scenes ---
+    void SetSceneLoader(SceneLoader loader) { sceneLoader = std::move(loader); }
+    // Replaces the current scene after this frame.
+    void LoadScene(int index) { pendingScene = index; }
+    // Replaces the current scene now (boot, tests).
+    bool LoadSceneNow(int index);
+    int ActiveSceneIndex() const { return activeScene; }
+    // Set by whoever builds a scene outside LoadScene (tests, tools).
+    void SetActiveSceneIndex(int index) { activeScene = index; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void Register(Component* component);
+    void ComponentActivated(Component* component);
+    void ComponentDeactivated(Component* component);
+    void RunStarts();
+    void RunFixedSteps();
+    void RunUpdates();
+    void Tick(FramePhase phase, float dt);
+    void FlushDestroyed();
+    void RemoveNow(SceneObject* object);
+    void RemoveComponentNow(Component* component);
+    void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
+    void UnloadScene();
+    void CompactComponents();
+
+    Time& time;
+    Scheduler scheduler;
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<Component*> components;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> pendingAwake;
+    std::vector<ObjectRef> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    std::vector<FrameSystem*> systems[static_cast<int>(FramePhase::Count)];
+    SceneLoader sceneLoader;
+    World* previous = nullptr;
+    double physicsClock = 0;
+    int loadDepth = 0;
+    int activeScene = -1;
+    int pendingScene = -1;
+    bool componentsDirty = false;
+};
+
+// Free helpers on the current world.
+inline void Destroy(SceneObject* object) {
+    if (object) object->GetWorld().Destroy(object);
+}
+inline void Destroy(Component* component) {
+    if (component) component->GetWorld().Destroy(component);
+}
+
+}  // namespace engine
