@@ -19,6 +19,8 @@ World::World() : time(engine::GetTime()) {
 
 World::~World() {
     for (SceneObject* root : Roots()) RemoveNow(root);
+    for (auto& list : systems) list.clear();
+    ownedSystems.clear();
     CurrentWorld() = previous;
 }
 

@@ -11,6 +11,7 @@
 //   6. objects marked for destruction are removed; a requested scene load happens
 //   7. FramePhase::Draw systems (none when headless)
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,22 @@ public:
     Scheduler& GetScheduler() { return scheduler; }
     void AddSystem(FramePhase phase, FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    // A system the world owns and ticks at `phases`; it lives as long as the world.
+    template <class T>
+    T& Own(std::unique_ptr<T> system, std::initializer_list<FramePhase> phases) {
+        T& raw = *system;
+        for (FramePhase p : phases) AddSystem(p, &raw);
+        ownedSystems.push_back(std::move(system));
+        return raw;
+    }
+    // The owned system of type T, or nullptr.
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& s : ownedSystems) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
 
     // --- Scenes ---
     void SetSceneLoader(SceneLoader loader) { sceneLoader = std::move(loader); }
@@ -117,6 +134,7 @@ private:
     std::vector<ObjectRef> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<FrameSystem*> systems[static_cast<int>(FramePhase::Count)];
+    std::vector<std::unique_ptr<FrameSystem>> ownedSystems;
     SceneLoader sceneLoader;
     World* previous = nullptr;
     double physicsClock = 0;
