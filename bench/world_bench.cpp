@@ -35,7 +35,7 @@ static void BM_ResumeOneFrameSequences(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(resumes);
 }
-BENCHMARK(BM_ResumeOneFrameSequences)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResumeOneFrameSequences)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A scene of 10,000 objects with one per-frame component each; one iteration is one whole frame.
 static void BM_FrameOfTenThousandObjects(benchmark::State& state) {

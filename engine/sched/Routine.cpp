@@ -54,11 +54,12 @@ coro::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     Task* task = h.promise().task;
     if (!task) return;
-    const Scheduler& s = *task->scheduler;
+    const Scheduler* s = Scheduler::Resuming();
+    if (!s) return;
     task->current = h;
     task->wait = kind;
-    task->waitFrame = s.Frame();
-    task->due = (kind == WaitKind::RealSeconds ? s.RealTime() : s.GameTime()) + seconds;
+    task->waitFrame = s->Frame();
+    task->due = (kind == WaitKind::RealSeconds ? s->RealTime() : s->GameTime()) + seconds;
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 
 struct Task;
 
-enum class WaitKind { None, GameSeconds, RealSeconds, Frame };
+enum class WaitKind : unsigned char { None, GameSeconds, RealSeconds, Frame };
 
 class Routine {
 public:

@@ -8,10 +8,33 @@ namespace engine {
 // 0.1 s wait at 60 frames per second resumes after exactly six frames.
 constexpr double DUE_SLACK = 1e-6;
 
+static const Scheduler*& ResumingScheduler() {
+    static const Scheduler* resuming = nullptr;
+    return resuming;
+}
+
+const Scheduler* Scheduler::Resuming() { return ResumingScheduler(); }
+
 Scheduler::~Scheduler() {
     for (auto& task : tasks) {
         if (task->root) task->root.destroy();
     }
+}
+
+Task* Scheduler::NewTask() {
+    constexpr size_t CHUNK = 512;
+    if (freeTasks.empty()) {
+        chunks.push_back(std::make_unique<Task[]>(CHUNK));
+        Task* chunk = chunks.back().get();
+        // Handed out from the front of the chunk first.
+        for (size_t i = CHUNK; i-- > 0;) freeTasks.push_back(&chunk[i]);
+    }
+    Task* task = freeTasks.back();
+    freeTasks.pop_back();
+    *task = Task{};
+    task->id = nextId++;
+    tasks.push_back(task);
+    return task;
 }
 
 void Scheduler::SetClock(double game, double real, long frameIndex) {
@@ -23,41 +46,35 @@ void Scheduler::SetClock(double game, double real, long frameIndex) {
 RoutineId Scheduler::Start(const void* owner, Routine routine, std::string name) {
     Routine::Handle handle = routine.Release();
     if (!handle) return 0;
-    auto task = std::make_unique<Task>();
-    task->scheduler = this;
-    task->id = nextId++;
-    task->owner = owner;
-    task->name = std::move(name);
-    task->root = handle;
-    task->current = handle;
-    handle.promise().task = task.get();
-    Task& started = *task;
-    tasks.push_back(std::move(task));
+    Task& started = *NewTask();
+    started.owner = owner;
+    if (!name.empty()) started.extra = std::make_unique<TaskExtra>(TaskExtra{std::move(name), {}});
+    started.root = handle;
+    started.current = handle;
+    handle.promise().task = &started;
     // Like a plain call, the sequence runs at once up to its first wait.
     Resume(started);
     return started.finished ? 0 : started.id;
 }
 
 RoutineId Scheduler::Invoke(const void* owner, std::string name, float delay, std::function<void()> call) {
-    auto task = std::make_unique<Task>();
-    task->scheduler = this;
-    task->id = nextId++;
+    Task* task = NewTask();
     task->owner = owner;
-    task->name = std::move(name);
-    task->call = std::move(call);
+    task->extra = std::make_unique<TaskExtra>(TaskExtra{std::move(name), std::move(call)});
+    task->isCall = true;
     task->wait = WaitKind::GameSeconds;
     task->waitFrame = frame;
     task->due = gameTime + delay;
-    const RoutineId id = task->id;
-    tasks.push_back(std::move(task));
-    return id;
+    return task->id;
 }
 
 void Scheduler::Resume(Task& task) {
+    const Scheduler* outer = std::exchange(ResumingScheduler(), this);
     task.running = true;
     task.wait = WaitKind::None;
     task.current.resume();
     task.running = false;
+    ResumingScheduler() = outer;
     if (task.finished || task.stopped) Finish(task);
 }
 
@@ -70,7 +87,7 @@ void Scheduler::Finish(Task& task) {
         task.current = {};
         root.destroy();
     }
-    task.call = nullptr;
+    task.extra.reset();
 }
 
 void Scheduler::StopTask(Task& task) {
@@ -82,27 +99,27 @@ void Scheduler::StopTask(Task& task) {
 
 void Scheduler::Stop(RoutineId id) {
     for (auto& task : tasks) {
-        if (task->id == id && !task->call) StopTask(*task);
+        if (task->id == id && !task->isCall) StopTask(*task);
     }
 }
 
 void Scheduler::Stop(const void* owner, std::string_view name) {
     for (size_t i = 0; i < tasks.size(); ++i) {
         Task& task = *tasks[i];
-        if (task.owner == owner && !task.call && task.name == name) StopTask(task);
+        if (task.owner == owner && !task.isCall && task.Name() == name) StopTask(task);
     }
 }
 
 void Scheduler::StopAll(const void* owner) {
     for (size_t i = 0; i < tasks.size(); ++i) {
         Task& task = *tasks[i];
-        if (task.owner == owner && !task.call) StopTask(task);
+        if (task.owner == owner && !task.isCall) StopTask(task);
     }
 }
 
 void Scheduler::CancelInvoke(const void* owner, std::string_view name) {
     for (auto& task : tasks) {
-        if (task->owner == owner && task->call && (name.empty() || task->name == name)) StopTask(*task);
+        if (task->owner == owner && task->isCall && (name.empty() || task->Name() == name)) StopTask(*task);
     }
 }
 
@@ -122,7 +139,7 @@ bool Scheduler::IsRunning(RoutineId id) const {
 
 bool Scheduler::IsInvoking(const void* owner, std::string_view name) const {
     for (const auto& task : tasks) {
-        if (task->owner == owner && task->call && !task->finished && (name.empty() || task->name == name)) return true;
+        if (task->owner == owner && task->isCall && !task->finished && (name.empty() || task->Name() == name)) return true;
     }
     return false;
 }
@@ -149,8 +166,8 @@ void Scheduler::Tick() {
     for (size_t i = 0; i < count; ++i) {
         Task& task = *tasks[i];
         if (task.finished || !IsDue(task)) continue;
-        if (task.call) {
-            std::function<void()> call = std::move(task.call);
+        if (task.isCall) {
+            std::function<void()> call = std::move(task.extra->call);
             Finish(task);
             call();
         } else {
@@ -163,7 +180,16 @@ void Scheduler::Tick() {
 void Scheduler::Compact() {
     if (!needsCompact) return;
     needsCompact = false;
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& t) { return t->finished; }), tasks.end());
+    size_t kept = 0;
+    for (Task* task : tasks) {
+        if (!task->finished) {
+            tasks[kept++] = task;
+            continue;
+        }
+        task->extra.reset();
+        freeTasks.push_back(task);
+    }
+    tasks.resize(kept);
 }
 
 }  // namespace engine

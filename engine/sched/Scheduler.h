@@ -15,23 +15,29 @@ namespace engine {
 
 using RoutineId = uint64_t;
 
-// One scheduled sequence or delayed call.
-struct Task {
-    class Scheduler* scheduler = nullptr;
-    RoutineId id = 0;
-    const void* owner = nullptr;
+// What only some tasks need: a name, or the function of a delayed call.
+struct TaskExtra {
     std::string name;
-    // The outermost coroutine (owned) and the innermost one to resume.
-    Routine::Handle root;
-    coro::coroutine_handle<> current;
-    // A delayed call instead of a coroutine.
     std::function<void()> call;
-    WaitKind wait = WaitKind::None;
+};
+
+// One scheduled sequence or delayed call, one cache line: the fields read on
+// every frame come first, the rest is touched only when the task is stopped.
+struct Task {
+    coro::coroutine_handle<> current;  // the innermost coroutine to resume
     double due = 0;
     long waitFrame = 0;
+    WaitKind wait = WaitKind::None;
     bool running = false;
     bool finished = false;
     bool stopped = false;
+    bool isCall = false;  // a delayed call rather than a sequence
+    Routine::Handle root;  // the outermost coroutine (owned)
+    RoutineId id = 0;
+    const void* owner = nullptr;
+    std::unique_ptr<TaskExtra> extra;
+
+    std::string_view Name() const { return extra ? std::string_view(extra->name) : std::string_view(); }
 };
 
 class Scheduler {
@@ -67,6 +73,8 @@ public:
     // Resumes every sequence whose wait is over and fires due calls.
     void Tick();
 
+    // The scheduler whose sequence is running now (used by the awaiters).
+    static const Scheduler* Resuming();
     // Used by the awaiters: the clock at the moment of suspension.
     double GameTime() const { return gameTime; }
     double RealTime() const { return realTime; }
@@ -79,7 +87,13 @@ private:
     void Compact();
     void StopTask(Task& task);
 
-    std::vector<std::unique_ptr<Task>> tasks;
+    Task* NewTask();
+
+    // Tasks live in chunks so that a pass over them reads memory in order.
+    std::vector<std::unique_ptr<Task[]>> chunks;
+    std::vector<Task*> freeTasks;
+    // Live tasks in start order.
+    std::vector<Task*> tasks;
     RoutineId nextId = 1;
     double gameTime = 0;
     double realTime = 0;
