@@ -1,0 +1,161 @@
+#include "util/TextUtils.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cwctype>
+#include <limits>
+
+#include "engine/services/Localization.h"
+
+#if defined(__GLIBC__)
+#include <locale.h>
+#include <wctype.h>
+#endif
+
+std::string TextUtils::Loc(const std::string& term) { return engine::Translate(term, true); }
+
+std::string TextUtils::LocUpper(const std::string& term) { return ToUpper(Loc(term)); }
+
+// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when malformed.
+static size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t length = 0;
+    if (lead < 0x80) { cp = lead; return 1; }
+    if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1F; length = 2; }
+    else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0F; length = 3; }
+    else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07; length = 4; }
+    else return 0;
+    if (i + length > text.size()) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return length;
+}
+
+static void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+static char32_t UpperCodePoint(char32_t cp) {
+#if defined(__GLIBC__)
+    // glibc maps only ASCII in the "C" locale the process starts in; ask a UTF-8
+    // locale explicitly instead of changing the process-wide one.
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (utf8) return static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), utf8));
+    return cp < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(cp))) : cp;
+#else
+    // musl (and so Emscripten) maps all of Unicode whatever the locale.
+    return static_cast<char32_t>(std::towupper(static_cast<wint_t>(cp)));
+#endif
+}
+
+// The shortest decimal digits that read back as value, "d.ddde±x" form.
+static std::string ShortestScientific(float value) {
+    char buf[32];
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) break;
+    }
+    return buf;
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+static void IncrementDigits(std::string& digits) {
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// value with exactly one decimal ("0.0"), rounded half away from zero on the
+// shortest decimal that reads back as the float: 2.55f shows "2.6" although its
+// binary value is 2.5499999523.
+static std::string FormatOneDecimal(float value) {
+    if (!std::isfinite(value)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
+        return buf;
+    }
+    const std::string sci = ShortestScientific(std::fabs(value));
+    const size_t e = sci.find('e');
+    std::string mantissa;
+    for (size_t i = 0; i < e; ++i)
+        if (sci[i] != '.') mantissa += sci[i];
+    const int exponent = std::atoi(sci.c_str() + e + 1);
+
+    // The digits with the decimal point after the first integerDigits of them.
+    std::string digits = mantissa;
+    int integerDigits = exponent + 1;
+    if (integerDigits < 1) {
+        digits.insert(0, static_cast<size_t>(1 - integerDigits), '0');
+        integerDigits = 1;
+    }
+    const size_t roundAt = static_cast<size_t>(integerDigits) + 1;
+    if (digits.size() <= roundAt) digits.resize(roundAt + 1, '0');
+
+    std::string kept = digits.substr(0, roundAt);
+    if (digits[roundAt] >= '5') IncrementDigits(kept);
+    std::string text = kept;
+    text.insert(text.size() - 1, 1, '.');
+    if (std::signbit(value) && kept.find_first_not_of('0') != std::string::npos) text.insert(text.begin(), '-');
+    return text;
+}
+
+std::string TextUtils::ToUpper(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(text, i, cp);
+        if (length == 0) {
+            // Not UTF-8: pass the byte through rather than lose it.
+            out += text[i++];
+            continue;
+        }
+        AppendUtf8(out, UpperCodePoint(cp));
+        i += length;
+    }
+    return out;
+}
+
+std::string TextUtils::Parse(int64_t num) {
+    if (num <= 999 || num == std::numeric_limits<int64_t>::max()) return std::to_string(num);
+    const float value = static_cast<float>(num);
+    if (num <= 999999) return FormatOneDecimal(value / 1000) + "K";
+    if (num <= 999999999) return FormatOneDecimal(value / 1000000) + "M";
+    if (num <= 999999999999) return FormatOneDecimal(value / 1000000000) + "B";
+    // The float nearest a trillion, as the divisor has always been.
+    return FormatOneDecimal(value / 999999995904.0f) + "T";
+}
+
+std::string TextUtils::SecToTime(int sec) {
+    const int minutes = sec / 60;
+    const int seconds = sec - 60 * minutes;
+    // Negative input keeps the sign on both parts, the way the two-digit seconds
+    // format pads "-5" to "-05": -65 -> "-1:-05".
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%s%02d", minutes, seconds < 0 ? "-" : "", std::abs(seconds));
+    return buf;
+}
