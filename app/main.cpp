@@ -1,1 +1,22 @@
-int main() { return 0; }
+// plankquiz: the game. For now it runs headless; the desktop window comes next.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::cerr << "plankquiz: " << error << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << HelpText();
+        return 0;
+    }
+    if (!options.headless) std::cerr << "plankquiz: the desktop window is not built yet; running headless\n";
+    return RunHeadless(options);
+}

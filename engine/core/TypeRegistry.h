@@ -36,12 +36,14 @@ struct MethodBinding {
     std::function<Routine(Component&, const MethodArg&)> routine;
 };
 
+// One field of a registered type. `self` is the address of the object: of its
+// Component base for components, of the record or data asset itself otherwise.
 struct FieldBinding {
     std::string name;
     // Sets the field from scene data; throws std::runtime_error with a reason on bad data.
-    std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;
+    std::function<void(void* self, const nlohmann::json&, FieldReader&)> read;
     // Writes the field as scene data (used to copy objects).
-    std::function<void(const Component&, nlohmann::json&, FieldWriter&)> write;
+    std::function<void(const void* self, nlohmann::json&, FieldWriter&)> write;
 };
 
 struct ComponentType {

@@ -77,6 +77,7 @@ public:
     // Runs steps 1-7 with `realSeconds` of real time since the last frame.
     void Frame(float realSeconds);
     Time& GetTime() { return time; }
+    const Time& GetTime() const { return time; }
     Scheduler& GetScheduler() { return scheduler; }
     void AddSystem(FramePhase phase, FrameSystem* system);
     void RemoveSystem(FrameSystem* system);

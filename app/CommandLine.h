@@ -1,0 +1,25 @@
+#pragma once
+// The command line of plankquiz.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool dumpState = false;
+    // Scene to load; unset = the stored level's scene.
+    std::optional<int> scene;
+    float fps = 60;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    // Unset: seed 1 for a reproducible run.
+    unsigned long long seed = 1;
+    std::string scriptPath;
+    std::string assetDir;
+};
+
+// Parses argv; on failure returns false with a one-line reason in `error`.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
+// The text that --help prints.
+std::string HelpText();

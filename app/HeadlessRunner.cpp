@@ -1,0 +1,110 @@
+#include "HeadlessRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Rng.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Settings.h"
+
+namespace {
+
+constexpr double DEFAULT_SECONDS = 10;
+
+int Fail(const std::string& reason) {
+    std::cerr << "plankquiz: " << reason << "\n";
+    return 2;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+// How many frames to run; -1 = until the script ends.
+long FrameLimit(const Options& o) {
+    if (o.frames) return *o.frames;
+    if (o.seconds) return std::lround(*o.seconds * o.fps);
+    if (!o.scriptPath.empty()) return -1;
+    return std::lround(DEFAULT_SECONDS * o.fps);
+}
+
+// Runs the commands due before the next frame; returns false once the script is over.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<engine::ScriptStep> steps, std::string source)
+        : steps(std::move(steps)), source(std::move(source)) {}
+
+    void BeforeFrame(engine::World& world) {
+        while (pauseFrames == 0 && next < steps.size()) {
+            const engine::ScriptStep& step = steps[next++];
+            if (step.IsPause()) {
+                pauseFrames = step.frames;
+                continue;
+            }
+            const std::string failure = (*engine::InputScript::Find(step.command))(world, step.args);
+            if (!failure.empty()) engine::Log(source + ":" + std::to_string(step.line) + ": " + failure);
+        }
+    }
+    void AfterFrame() {
+        if (pauseFrames > 0) --pauseFrames;
+    }
+    bool Finished() const { return next >= steps.size() && pauseFrames == 0; }
+
+private:
+    std::vector<engine::ScriptStep> steps;
+    std::string source;
+    size_t next = 0;
+    long pauseFrames = 0;
+};
+
+}  // namespace
+
+int RunHeadless(const Options& o) {
+    if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
+
+    std::vector<engine::ScriptStep> steps;
+    if (!o.scriptPath.empty()) {
+        std::string text, error;
+        if (!ReadFile(o.scriptPath, text)) return Fail("cannot read script " + o.scriptPath);
+        if (!engine::InputScript::Parse(text, o.scriptPath, o.fps, steps, error)) return Fail(error);
+    }
+    ScriptPlayer script(std::move(steps), o.scriptPath);
+
+    engine::Random().Seed(o.seed);
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    const int sceneCount = engine::SceneCount();
+    if (sceneCount <= 0) return Fail("no scenes in " + engine::AssetDir() + "/scenes");
+    const int scene = o.scene ? *o.scene : engine::Settings::GetInt("Level", 0) % sceneCount;
+    if (scene < 0 || scene >= sceneCount) {
+        return Fail("--scene " + std::to_string(scene) + " is out of range (0 to " + std::to_string(sceneCount - 1) + ")");
+    }
+    if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
+
+    const long limit = FrameLimit(o);
+    const float frameTime = 1.0f / o.fps;
+    for (long frame = 0; limit < 0 ? !script.Finished() : frame < limit; ++frame) {
+        script.BeforeFrame(world);
+        world.Frame(frameTime);
+        script.AfterFrame();
+    }
+
+    if (o.dumpState) std::cout << engine::DumpWorld(world).dump(2) << "\n";
+    std::cout.flush();
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "engine/scene/SceneDump.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+
+// Four decimals keep the summary readable; the values stay exact per seed.
+double Round(float v) {
+    const double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+    return r == 0 ? 0.0 : r;
+}
+
+nlohmann::ordered_json DumpObject(const SceneObject& object) {
+    nlohmann::ordered_json out = {{"name", object.name}};
+    if (object.tag != "Untagged") out["tag"] = object.tag;
+    if (!object.ActiveSelf()) out["active"] = false;
+    const Vec3 p = object.transform.Position();
+    out["position"] = {Round(p.x), Round(p.y), Round(p.z)};
+    nlohmann::ordered_json components = nlohmann::ordered_json::array();
+    for (const auto& c : object.Components()) {
+        const std::string name = c->TypeName().empty() ? std::string("?") : std::string(c->TypeName());
+        components.push_back(c->Enabled() ? name : name + " (disabled)");
+    }
+    if (!components.empty()) out["components"] = std::move(components);
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (const Transform* child : object.transform.Children()) children.push_back(DumpObject(child->Object()));
+    if (!children.empty()) out["children"] = std::move(children);
+    return out;
+}
+
+}  // namespace
+
+nlohmann::ordered_json DumpWorld(const World& world) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    for (const SceneObject* root : world.Roots()) objects.push_back(DumpObject(*root));
+    return {{"scene", world.ActiveSceneIndex()}, {"frame", world.GetTime().frameCount}, {"objects", std::move(objects)}};
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/scene/Settings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/scene/JsonFile.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::map<std::string, int>>& Values() {
+    static std::optional<std::map<std::string, int>> values;
+    return values;
+}
+
+// A file that is not an object of integers is set aside and named in one line.
+void SetAsideCorrupt(const std::string& path, const std::string& reason) {
+    const std::string kept = path + ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(path, kept, ec);
+    Log("settings: " + reason + "; " + (ec ? "it could not be moved aside (" + ec.message() + ")" : "kept as " + kept) +
+        ", starting with no settings");
+}
+
+std::map<std::string, int> ReadValues(const std::string& path) {
+    std::map<std::string, int> values;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return values;
+    std::string error;
+    const std::shared_ptr<const JsonFile> file = ReadJsonFile(path, error);
+    if (!file) {
+        SetAsideCorrupt(path, error);
+        return values;
+    }
+    if (!file->root.is_object()) {
+        SetAsideCorrupt(path, file->Where({}) + ": expected an object of integer settings");
+        return values;
+    }
+    for (const auto& [key, value] : file->root.items()) {
+        const bool fits = value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+        if (!fits) {
+            SetAsideCorrupt(path, file->Where({JsonStep{key, -1}}) + ": the setting " + key + " is not an integer");
+            return {};
+        }
+        values[key] = value.get<int>();
+    }
+    return values;
+}
+
+std::map<std::string, int>& Loaded() {
+    auto& values = Values();
+    if (!values) values = ReadValues(Settings::FilePath());
+    return *values;
+}
+
+bool WriteAtomically(const std::string& path, const std::string& text) {
+    const std::string temp = path + ".tmp";
+    auto fail = [&](const std::string& what) {
+        Log("settings: cannot write " + path + ": " + what);
+        std::remove(temp.c_str());
+        return false;
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (ec) return fail(ec.message());
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out) return fail(std::strerror(errno));
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
+                         fsync(fileno(out)) == 0;
+    const int savedErrno = errno;
+    if (std::fclose(out) != 0 || !written) return fail(std::strerror(written ? errno : savedErrno));
+    if (std::rename(temp.c_str(), path.c_str()) != 0) return fail(std::strerror(errno));
+    return true;
+}
+
+}  // namespace
+
+std::string Settings::FilePath() { return DataDir() + "/settings.json"; }
+
+int Settings::GetInt(const std::string& key, int fallback) {
+    const auto& values = Loaded();
+    const auto it = values.find(key);
+    return it == values.end() ? fallback : it->second;
+}
+
+bool Settings::SetInt(const std::string& key, int value) {
+    Loaded()[key] = value;
+    return Save();
+}
+
+bool Settings::HasKey(const std::string& key) { return Loaded().count(key) > 0; }
+
+bool Settings::DeleteKey(const std::string& key) {
+    if (Loaded().erase(key) == 0) return true;
+    return Save();
+}
+
+bool Settings::Save() {
+    nlohmann::json root = nlohmann::json::object();
+    for (const auto& [key, value] : Loaded()) root[key] = value;
+    return WriteAtomically(FilePath(), root.dump(2) + "\n");
+}
+
+void Settings::Reload() { Values().reset(); }
+
+}  // namespace engine

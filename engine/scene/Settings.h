@@ -1,0 +1,29 @@
+#pragma once
+// Integer settings stored by key between runs, in one small JSON file:
+// DataDir()/settings.json (see engine/core/Paths.h). Every change is written
+// at once, atomically (a temporary file renamed over the old one), so a run
+// that is killed loses nothing. A missing file reads as no settings. A corrupt
+// one also reads as no settings, with one warning line, and is kept beside as
+// settings.json.corrupt instead of being overwritten.
+#include <string>
+
+namespace engine {
+
+class Settings {
+public:
+    // The stored value, or `fallback` when the key is absent.
+    static int GetInt(const std::string& key, int fallback = 0);
+    // Stores and writes the file; false (after a log line) when it cannot be written.
+    static bool SetInt(const std::string& key, int value);
+    static bool HasKey(const std::string& key);
+    static bool DeleteKey(const std::string& key);
+    // Writes the file now; false (after a log line) on failure.
+    static bool Save();
+    // Forgets what was read, so the next call reads the file again (tests,
+    // a changed data directory).
+    static void Reload();
+    // The file's path.
+    static std::string FilePath();
+};
+
+}  // namespace engine
