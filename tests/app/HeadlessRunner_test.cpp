@@ -1,0 +1,67 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct GameRun {
+    std::string output;
+    int exitCode = -1;
+};
+
+// Runs the game binary with `args`; stdout and stderr together.
+GameRun RunGame(const std::string& args, const std::string& dataDir) {
+    const std::string command = "PLANKQUIZ_DATA_DIR='" + dataDir + "' '" PLANKQUIZ_BINARY "' " + args + " 2>&1";
+    GameRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(HeadlessRunner, SameSeedSameOutput) {
+    TempDir data("runner");
+    const GameRun first = RunGame("--headless --scene 0 --frames 10 --seed 1 --dump-state", data.path);
+    const GameRun second = RunGame("--headless --scene 0 --frames 10 --seed 1 --dump-state", data.path);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output, second.output);
+    EXPECT_NE(first.output.find("\"frame\": 10"), std::string::npos) << first.output;
+}
+
+TEST(HeadlessRunner, ScriptDecidesTheLength) {
+    TempDir data("runner");
+    const std::string script = data.Write("play.txt", "# half a second, then three frames\nwait 0.5\nframes 3\n");
+    const GameRun run = RunGame("--headless --scene 1 --fps 30 --dump-state --script '" + script + "'", data.path);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("\"frame\": 18"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessRunner, BadInputIsOneLineAndExitTwo) {
+    TempDir data("runner");
+    const std::string badScript = data.Write("bad.txt", "wait soon\n");
+    const struct {
+        std::string args;
+        std::string output;
+    } cases[] = {
+        {"--headless --frames", "plankquiz: --frames needs a value\n"},
+        {"--headless --script /nonexistent/script.txt", "plankquiz: cannot read script /nonexistent/script.txt\n"},
+        {"--headless --scene 12 --frames 1", "plankquiz: --scene 12 is out of range (0 to 11)\n"},
+        {"--headless --script '" + badScript + "'", "plankquiz: " + badScript + ":1: wait needs a number of seconds\n"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = RunGame(c.args, data.path);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_EQ(run.output, c.output);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Reflect.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class Tracker : public engine::Component {
+public:
+    int value = 0;
+    engine::ObjectRef inside;
+    engine::ObjectRef outside;
+    engine::Ref<Tracker> buddy;
+    engine::TemplateRef spawn;
+    int awakeCount = 0;
+    void Awake() override { ++awakeCount; }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(Tracker) {
+    type.Field("value", &Tracker::value)
+        .Field("inside", &Tracker::inside)
+        .Field("outside", &Tracker::outside)
+        .Field("buddy", &Tracker::buddy)
+        .Field("spawn", &Tracker::spawn);
+}
+
+namespace {
+
+TEST(Copies, LiveCopyKeepsLocalValuesAndPointsInsideAtTheCopies) {
+    engine::World world;
+    engine::SceneObject* anchor = world.CreateObject("Anchor");
+    engine::SceneObject* holder = world.CreateObject("Holder");
+    holder->transform.SetPosition(engine::Vec3(100, 0, 0));
+    engine::SceneObject* original = world.CreateObject("Plank", anchor);
+    original->transform.SetLocalPosition(engine::Vec3(1, 2, 3));
+    original->transform.SetLocalScale(engine::Vec3(2, 2, 2));
+    engine::SceneObject* letter = world.CreateObject("Letter", original);
+    letter->SetActive(false);
+    auto* tracker = original->AddComponent<Tracker>();
+    auto* letterTracker = letter->AddComponent<Tracker>();
+    tracker->value = 5;
+    tracker->inside = letter;
+    tracker->outside = anchor;
+    tracker->buddy = letterTracker;
+
+    engine::SceneObject* copy = engine::Instantiate(*original, holder);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform.Parent(), &holder->transform);
+    EXPECT_EQ(copy->transform.LocalPosition(), engine::Vec3(1, 2, 3));
+    EXPECT_EQ(copy->transform.Position(), engine::Vec3(101, 2, 3));
+    EXPECT_EQ(copy->transform.LocalScale(), engine::Vec3(2, 2, 2));
+    auto* copied = copy->GetComponent<Tracker>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->value, 5);
+    engine::SceneObject* copiedLetter = &copy->transform.GetChild(0)->Object();
+    EXPECT_EQ(copied->inside.Get(), copiedLetter);
+    EXPECT_EQ(copied->outside.Get(), anchor);
+    EXPECT_EQ(copied->buddy.Get(), copiedLetter->GetComponent<Tracker>());
+    EXPECT_FALSE(copiedLetter->ActiveSelf());
+    EXPECT_EQ(copied->awakeCount, 1);
+    EXPECT_EQ(copiedLetter->GetComponent<Tracker>()->awakeCount, 0) << "an inactive copy does not wake";
+}
+
+TEST(Copies, TemplateCopiesAndTemplateFields) {
+    TempAssets assets;
+    assets.Write("templates/Plank.json", R"({"object": {"name": "Plank", "position": [0, 1, 0], "rotation": [0, 90, 0],
+        "components": [{"type": "Tracker", "fields": {"value": 3, "spawn": "Plank"}}]}})");
+    assets.Write("templates/Broken.json", R"({"object": {"components": [{"type": "Tracker", "fields": {"value": "x"}}]}})");
+    engine::World world;
+    engine::SceneObject* parent = world.CreateObject("Parent");
+    parent->transform.SetPosition(engine::Vec3(0, 0, 10));
+
+    engine::SceneObject* plank = engine::InstantiateTemplate("Plank", parent);
+    ASSERT_NE(plank, nullptr);
+    EXPECT_EQ(plank->transform.Position(), engine::Vec3(0, 1, 10));
+    auto* tracker = plank->GetComponent<Tracker>();
+    EXPECT_EQ(tracker->value, 3);
+    EXPECT_EQ(tracker->spawn.name, "Plank") << "a template may name itself";
+    EXPECT_NE(engine::Instantiate(tracker->spawn, parent), nullptr);
+    EXPECT_EQ(parent->transform.ChildCount(), 2);
+
+    std::vector<std::string> lines;
+    auto previous = engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(engine::InstantiateTemplate("Broken", parent), nullptr);
+    EXPECT_EQ(engine::InstantiateTemplate("../Plank", parent), nullptr);
+    engine::SetLogSink(previous);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], assets.path + "/templates/Broken.json:1:59: Tracker.value: expected an integer, got \"x\"");
+    EXPECT_EQ(lines[1], "refused resource name \"../Plank\": it steps out of its folder");
+    EXPECT_EQ(parent->transform.ChildCount(), 2);
+}
+
+}  // namespace

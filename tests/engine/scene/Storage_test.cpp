@@ -1,0 +1,148 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Settings.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Collects log lines for the life of the scope.
+class LogCapture {
+public:
+    LogCapture() : previous(engine::SetLogSink([this](std::string_view line) { lines.emplace_back(line); })) {}
+    ~LogCapture() { engine::SetLogSink(previous); }
+    std::vector<std::string> lines;
+
+private:
+    engine::LogSink previous;
+};
+
+// Points the stored settings at a fresh folder.
+class TempData : public TempDir {
+public:
+    TempData() : TempDir("data") {
+        setenv("PLANKQUIZ_DATA_DIR", path.c_str(), 1);
+        engine::Settings::Reload();
+    }
+    ~TempData() {
+        unsetenv("PLANKQUIZ_DATA_DIR");
+        engine::Settings::Reload();
+    }
+};
+
+struct WordList : engine::Asset {
+    std::vector<std::string> words;
+};
+
+}  // namespace
+
+ENGINE_REGISTER_ASSET(WordList) { type.Field("words", &WordList::words); }
+
+namespace {
+
+TEST(Settings, RoundTripThroughTheFile) {
+    TempData data;
+    EXPECT_EQ(engine::Settings::GetInt("Level"), 0) << "absent reads as the fallback";
+    EXPECT_EQ(engine::Settings::GetInt("Level", 4), 4);
+    EXPECT_FALSE(engine::Settings::HasKey("Level"));
+    EXPECT_TRUE(engine::Settings::SetInt("Level", 7));
+    EXPECT_TRUE(engine::Settings::SetInt("Other", -2));
+    EXPECT_FALSE(data.Exists("settings.json.tmp"));
+
+    engine::Settings::Reload();
+    EXPECT_EQ(engine::Settings::GetInt("Level"), 7);
+    EXPECT_TRUE(engine::Settings::DeleteKey("Other"));
+    engine::Settings::Reload();
+    EXPECT_FALSE(engine::Settings::HasKey("Other"));
+    EXPECT_EQ(engine::Settings::GetInt("Level"), 7);
+}
+
+TEST(Settings, CorruptFileIsKeptAsideWithOneWarning) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"{\"Level\": 3,", "settings.json:1:13: syntax error while parsing object key - unexpected end of input; expected string literal"},
+        {"[1, 2]", "settings.json:1:1: expected an object of integer settings"},
+        {"{\"Level\": \"three\"}", "settings.json:1:2: the setting Level is not an integer"},
+    };
+    for (const auto& c : cases) {
+        TempData data;
+        data.Write("settings.json", c.text);
+        LogCapture log;
+        EXPECT_EQ(engine::Settings::GetInt("Level", -1), -1);
+        EXPECT_EQ(engine::Settings::GetInt("Level", -1), -1);
+        ASSERT_EQ(log.lines.size(), 1u) << c.text;
+        EXPECT_EQ(log.lines[0], "settings: " + data.path + "/" + c.reason + "; kept as " + data.path +
+                                    "/settings.json.corrupt, starting with no settings");
+        EXPECT_EQ(data.Read("settings.json.corrupt"), c.text) << "nothing is lost";
+        EXPECT_TRUE(engine::Settings::SetInt("Level", 1));
+        EXPECT_EQ(data.Read("settings.json.corrupt"), c.text);
+    }
+}
+
+TEST(Resources, LoadByNameOnlyInsideTheFolder) {
+    TempAssets assets;
+    assets.Write("resources/Bank.json", "[1, 2]");
+    assets.Write("resources/Words.json", R"({"type": "WordList", "fields": {"words": ["a", "b"]}})");
+    assets.Write("resources/BadWords.json", R"({"type": "WordList", "fields": {"words": "a"}})");
+    assets.Write("secret.txt", "no");
+    std::string text, error;
+    EXPECT_TRUE(engine::LoadText("Bank", text, error)) << error;
+    EXPECT_EQ(text, "[1, 2]");
+    for (const char* bad : {"../secret", "/etc/passwd", "a/../../secret", "a\\b", ""}) {
+        EXPECT_FALSE(engine::LoadText(bad, text, error)) << bad;
+        EXPECT_EQ(error.rfind("refused resource name", 0), 0u) << error;
+    }
+    EXPECT_FALSE(engine::LoadText("Missing", text, error));
+    EXPECT_EQ(error, "no resource Missing in " + assets.path + "/resources");
+
+    auto words = engine::LoadAsset<WordList>("Words", error);
+    ASSERT_NE(words, nullptr) << error;
+    EXPECT_EQ(words->words, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(words->ResourceName(), "Words");
+    EXPECT_EQ(engine::LoadAsset<WordList>("Words", error), words) << "one asset shared by every user";
+    EXPECT_EQ(engine::LoadAsset<WordList>("BadWords", error), nullptr);
+    EXPECT_EQ(error, assets.path + "/resources/BadWords.json:1:33: WordList.words: expected an array, got \"a\"");
+}
+
+TEST(SceneLoader, BrokenSceneKeepsTheCurrentOne) {
+    TempAssets assets;
+    assets.Write("scenes/build.json", R"({"scenes": ["One.json", "Two.json"]})");
+    assets.Write("scenes/One.json", R"({"objects": [{"name": "First"}]})");
+    assets.Write("scenes/Two.json", R"({"objects": [{"name": "Second", "layer": "x"}]})");
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    EXPECT_EQ(engine::SceneCount(), 2);
+    ASSERT_TRUE(world.LoadSceneNow(0));
+    LogCapture log;
+    EXPECT_FALSE(world.LoadSceneNow(1));
+    EXPECT_FALSE(world.LoadSceneNow(2));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{assets.path + "/scenes/Two.json:1:33: layer: expected an integer, got \"x\"",
+                                                   "no scene with build index 2 (the build has 2)"}));
+    EXPECT_NE(world.Find("First"), nullptr);
+    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+
+    world.LoadScene(0);
+    const engine::ObjectRef before = world.Find("First");
+    world.Frame(1 / 60.0f);
+    EXPECT_FALSE(before) << "a load at the end of the frame replaces the scene";
+    EXPECT_NE(world.Find("First"), nullptr);
+}
+
+TEST(SceneLoader, EveryShippedSceneLoads) {
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    ASSERT_EQ(engine::SceneCount(), 12);
+    LogCapture log;
+    for (int i = 0; i < engine::SceneCount(); ++i) EXPECT_TRUE(world.LoadSceneNow(i)) << engine::ScenePath(i);
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+}  // namespace
