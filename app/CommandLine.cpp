@@ -35,6 +35,8 @@ std::string HelpText() {
            "  --script FILE      input commands, one a line ('#' comments)\n"
            "  --dump-state       print a JSON summary of the scene at the end\n"
            "  --assets DIR       read assets from DIR instead of the built-in folder\n"
+           "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
+           "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
            "  --help             show this text\n";
 }
 
@@ -83,6 +85,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             if (!value(options.scriptPath)) return false;
         } else if (flag == "--assets") {
             if (!value(options.assetDir)) return false;
+        } else if (flag == "--no-analytics") {
+            options.noAnalytics = true;
+        } else if (flag == "--check-bank") {
+            if (!value(options.checkBankPath)) return false;
         } else {
             return fail("unknown option '" + flag + "' (see --help)");
         }

@@ -17,6 +17,9 @@ struct Options {
     unsigned long long seed = 1;
     std::string scriptPath;
     std::string assetDir;
+    bool noAnalytics = false;
+    // Set: check this question bank file and exit.
+    std::string checkBankPath;
 };
 
 // Parses argv; on failure returns false with a one-line reason in `error`.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BankCheck.h"
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::cout << HelpText();
         return 0;
     }
+    if (!options.checkBankPath.empty()) return CheckBankFile(options.checkBankPath);
     if (!options.headless) std::cerr << "plankquiz: the desktop window is not built yet; running headless\n";
     return RunHeadless(options);
 }

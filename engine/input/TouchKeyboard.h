@@ -1,0 +1,79 @@
+#pragma once
+// The phone's own keyboard. The game opens it with a definition and reads or
+// writes its text; the platform types into whichever keyboard is open and
+// reports done, cancelled or lost focus. Headless runs drive it from the
+// runner's script; the desktop from the physical keyboard; the browser from a
+// hidden text field.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, EmailAddress, Search };
+
+// The names the game shows on its diagnostic label.
+enum class KeyboardStatus { Visible, Done, Canceled, LostFocus };
+const char* KeyboardStatusName(KeyboardStatus status);
+
+struct TouchKeyboardDef {
+    std::string text;
+    KeyboardType type = KeyboardType::Default;
+    bool autocorrection = true;
+    bool multiline = false;
+    bool secure = false;
+    bool alert = false;
+    std::string placeholder;
+    // Characters the text may hold; 0 = no limit.
+    int characterLimit = 0;
+};
+
+// One opening of the keyboard. Handles stay valid after the keyboard closes
+// (the text and the final status can still be read).
+class TouchKeyboard {
+public:
+    explicit TouchKeyboard(TouchKeyboardDef def);
+
+    const std::string& Text() const { return text; }
+    // Cut to the character limit.
+    void SetText(const std::string& value);
+    KeyboardStatus Status() const { return status; }
+    // Shown and taking input. Done, cancelled and lost focus close it.
+    bool Active() const { return active; }
+    void SetActive(bool on);
+    const TouchKeyboardDef& Def() const { return def; }
+
+    // --- What the platform reports ---
+    // Characters typed (UTF-8); those past the limit are dropped.
+    void Type(const std::string& characters);
+    void Backspace();
+    void Finish(KeyboardStatus how);
+
+private:
+    TouchKeyboardDef def;
+    std::string text;
+    KeyboardStatus status = KeyboardStatus::Visible;
+    bool active = true;
+};
+
+class TouchKeyboardService {
+public:
+    // The platform's option that hides the keyboard's own input field.
+    bool hideInput = false;
+
+    // Opens the keyboard, replacing any keyboard open before.
+    std::shared_ptr<TouchKeyboard> Open(TouchKeyboardDef def);
+    // The keyboard last opened (open or closed), or nullptr.
+    const std::shared_ptr<TouchKeyboard>& Current() const { return current; }
+    // The last opened keyboard while it is active, else nullptr: where the platform types.
+    TouchKeyboard* Focused() const { return current && current->Active() ? current.get() : nullptr; }
+    // Forgets the keyboard (a new run, tests).
+    void Reset();
+
+private:
+    std::shared_ptr<TouchKeyboard> current;
+};
+
+// The one touch keyboard of the run.
+TouchKeyboardService& TouchKeyboards();
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+// The level controller: boot, the stored level and its scene, the question
+// bank and the order of prompts, the system keyboard, the run barrier, the
+// course layout and the level flow (start, restart, next level). One per
+// level scene, reachable through `instance`.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/input/TouchKeyboard.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/sched/Routine.h"
+#include "engine/services/Analytics.h"
+#include "level/TitleAndAnswer.h"
+
+namespace engine {
+class UIText;
+}
+class Keyboard;
+
+// The game is built with this many level scenes; level L plays scene L modulo it.
+constexpr int LEVEL_SCENE_COUNT = 12;
+
+class GameManager : public engine::Component {
+public:
+    // One part of the course: its tracks and how the next part's track is chosen.
+    struct CurrentLevelWithPart {
+        struct AssignTrackClass {
+            std::vector<engine::ObjectRef> currentAssignTracksArr;
+        };
+        std::vector<engine::ObjectRef> partWithTarcks;
+        bool separateRoad = false;
+        bool circleRoad = false;
+        std::vector<AssignTrackClass> assignTrancksCount;
+    };
+
+    static engine::Ref<GameManager> instance;
+
+    engine::ObjectRef vCam;
+    engine::ObjectRef vCam2;
+    int currentLevel = 0;
+    int bridgeCount = 0;
+    int currentTitleNumber = 0;
+    int completeCount = 0;
+    int characterCount = 0;
+    engine::Vec3 bridgeInterval{0, 0, 0};
+    engine::Vec3 bridgeDownHeight{0, 0, 0};
+    engine::Vec3 everyoneMoveDistance{0, 0, 0};
+    engine::Vec3 carryBridgeInterval{0, 0, 0};
+    engine::Vec3 carryBridgeScale{0, 0, 0};
+    engine::Vec3 carryBridgeScaleBack{0, 0, 0};
+    float bridgeShowInterVal = 0;
+    float bridgeDownSpeed = 0;
+    bool isReckonTime = false;
+    bool isAi = false;
+    bool isCharacterRuning = false;
+    bool isSystemRuning = false;
+    bool isArrivedDestination = false;
+    engine::ObjectRef player;
+    engine::ObjectRef tempBridgeParentEnv;
+    engine::ObjectRef confettiArr;
+    TitleAndAnswer::TestClass currentTitle;
+    engine::ObjectRef cameraFollowCubeObj;
+    engine::TemplateRef bridgePrefab;
+    std::vector<engine::ObjectRef> enemyList;
+    std::vector<engine::ObjectRef> acceptPrizeList;
+    std::vector<engine::ObjectRef> rankList;
+    std::vector<int> partBridgeCountToDestination;
+    std::vector<CurrentLevelWithPart> partWithLevelList;
+    engine::ObjectRef titleText;
+    engine::ObjectRef bridgeCenterPos;
+    float radius = 3;
+    float angle = 0;
+    float totalAngle = 360;
+    float angleInterval = 18;
+    engine::Vec3 bridgeCircleInterval{0, 0, 0};
+    std::vector<TitleAndAnswer::TestClass> titleAndAnswerList;
+    std::map<int, bool> titleIsUsed;
+    std::map<int, bool> randomAnswerSuccessRate;
+    // "Idle10" stands twice on purpose: it is drawn twice as often.
+    std::vector<std::string> randomIdleArr{"Idle1", "Idle2", "Idle3", "Idle4", "Idle5",  "Idle6",
+                                           "Idle7", "Idle8", "Idle9", "Idle10", "Idle10", "Idle11"};
+    std::vector<std::string> randomDanceArr;
+    float tForce = 0;
+    engine::Ref<Keyboard> invokeConfirmMethod;
+    engine::Ref<engine::UIText> getKeyboardState;
+    engine::Ref<engine::UIText> checkSystemRun;
+    engine::Ref<engine::UIText> isInIn;
+    int tempCurrentContentCount = 0;
+    int tempLastContentCount = 0;
+    std::shared_ptr<engine::TouchKeyboard> systemKeyboard;
+    std::string tempKeepContent;
+    std::vector<int> titleOrder;
+    engine::ObjectRef changeTarget;
+    int changeTimes = 0;
+    // From a confirmation until the run barrier releases: a further
+    // confirmation on any path is ignored, so one answer never counts twice.
+    bool isAnswerRuning = false;
+
+    GameManager();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- Boot and prompts ---
+    void ResetStoredLevel();
+    void GetDataByJson();
+    void InitGame();
+    void SetRandomIdleForCharacter();
+    void ChangeTitle();
+    void GetAsset();
+
+    // --- Course ---
+    void InitCreateEnvBridge();
+    void InitCreateCircleEnvBridge(engine::SceneObject& track);
+
+    // --- System keyboard ---
+    void InitSystemKeyBoard();
+    void CallSystemKeyBoard();
+
+    // --- The run barrier ---
+    void JudgeCharecterIsCompleteRun(engine::ObjectRef character);
+
+    // --- Level flow ---
+    void StartGame();
+    engine::Routine HideTipUI();
+    void ReStartGame();
+    void NextGame();
+    void InitCallback();
+    // Only the game's time scale changes, so the social SDK may call it after this level is gone.
+    static void OnHideGame(bool isGameShown);
+    void TestChangeColor();
+
+    // The label on child 1 of `titleText`.
+    engine::UIText* TitleLabel() const;
+
+private:
+    void BuildTitleOrder();
+    void MirrorSystemKeyboard();
+
+    bool isFirstRun = false;
+    engine::AnalyticsParameters eventParameters;
+    int randomTitleNumber = 0;
+    int tempRandomNumCount = 0;
+    bool isChoiceRandomNum = false;
+    int bridgeCountInCarry = 0;
+    engine::ObjectRef playerBridgeStartPos;
+    std::vector<engine::ObjectRef> tempBridgeArr;
+    int overstepBrigeCount = 0;
+    std::map<engine::SceneObject*, int> rankCharacter;
+    int currentLevelLoad = 0;
+    int tempRandomIdle = 0;
+};

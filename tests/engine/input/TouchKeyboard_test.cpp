@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Keys.h"
+#include "engine/input/TouchKeyboard.h"
+
+namespace {
+
+TEST(TouchKeyboard, LimitAndStatuses) {
+    engine::TouchKeyboardService service;
+    engine::TouchKeyboardDef def;
+    def.characterLimit = 3;
+    def.text = "héllo";
+    auto keyboard = service.Open(def);
+    EXPECT_EQ(keyboard->Text(), "hél") << "the limit counts characters, not bytes";
+    keyboard->Type("x");
+    EXPECT_EQ(keyboard->Text(), "hél");
+    keyboard->Backspace();
+    EXPECT_EQ(keyboard->Text(), "hé");
+    keyboard->Backspace();
+    EXPECT_EQ(keyboard->Text(), "h");
+    EXPECT_EQ(service.Focused(), keyboard.get());
+
+    keyboard->Finish(engine::KeyboardStatus::LostFocus);
+    EXPECT_EQ(keyboard->Status(), engine::KeyboardStatus::LostFocus);
+    EXPECT_FALSE(keyboard->Active());
+    EXPECT_EQ(service.Focused(), nullptr);
+    keyboard->Type("z");
+    EXPECT_EQ(keyboard->Text(), "h") << "a closed keyboard takes no typing";
+    keyboard->Finish(engine::KeyboardStatus::Done);
+    EXPECT_EQ(keyboard->Status(), engine::KeyboardStatus::LostFocus) << "a closed keyboard keeps its last status";
+
+    engine::TouchKeyboardDef reopen;
+    reopen.text = keyboard->Text();
+    auto again = service.Open(reopen);
+    EXPECT_EQ(again->Text(), "h");
+    EXPECT_EQ(again->Status(), engine::KeyboardStatus::Visible);
+    EXPECT_EQ(service.Current(), again);
+    EXPECT_STREQ(engine::KeyboardStatusName(engine::KeyboardStatus::Canceled), "Canceled");
+}
+
+TEST(Keys, DownAndUpLastOneFrame) {
+    engine::World world;
+    engine::KeyInput& keys = engine::Keys(&world);
+    keys.Press(engine::Key::A);
+    EXPECT_FALSE(keys.GetKeyDown(engine::Key::A)) << "presses count from the next frame's input step";
+    world.Frame(1 / 60.0f);
+    EXPECT_TRUE(keys.GetKeyDown(engine::Key::A));
+    EXPECT_TRUE(keys.GetKey(engine::Key::A));
+    world.Frame(1 / 60.0f);
+    EXPECT_FALSE(keys.GetKeyDown(engine::Key::A));
+    EXPECT_TRUE(keys.GetKey(engine::Key::A));
+    keys.Release(engine::Key::A);
+    world.Frame(1 / 60.0f);
+    EXPECT_TRUE(keys.GetKeyUp(engine::Key::A));
+    EXPECT_FALSE(keys.GetKey(engine::Key::A));
+
+    keys.Press(engine::Key::Return);
+    keys.Release(engine::Key::Return);
+    world.Frame(1 / 60.0f);
+    EXPECT_TRUE(keys.GetKeyDown(engine::Key::Return)) << "a tap between two frames is still seen";
+    EXPECT_TRUE(keys.GetKeyUp(engine::Key::Return));
+    EXPECT_FALSE(keys.GetKey(engine::Key::Return));
+    EXPECT_EQ(engine::KeyFromName("F11"), engine::Key::F11);
+    EXPECT_EQ(engine::KeyFromName("Nope"), engine::Key::None);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "level/QuestionBank.h"
+
+namespace {
+
+TEST(QuestionBank, LoaderSkipsWhatItCannotUseAndKeepsTheRest) {
+    const std::string text = R"({"titleAndAnswerList": [
+        {"title": "a fruit", "answerArr": ["apple", "", "pear"]},
+        {"title": "nothing", "answerArr": []},
+        {"title": "blank", "answerArr": [""]},
+        {"title": "no list"},
+        {"title": "a pet", "answerArr": ["cat"], "extra": 1}
+    ]})";
+    const BankReading reading = ReadQuestionBank(text, "bank.json");
+    EXPECT_EQ(reading.error, "");
+    ASSERT_EQ(reading.info.titleAndAnswerList.size(), 2u);
+    EXPECT_EQ(reading.info.titleAndAnswerList[0].title, "a fruit");
+    EXPECT_EQ(reading.info.titleAndAnswerList[0].answerArr, (std::vector<std::string>{"apple", "pear"}));
+    EXPECT_EQ(reading.info.titleAndAnswerList[1].title, "a pet");
+    EXPECT_EQ(reading.skipped, (std::vector<std::string>{
+                                   "bank.json: record 0 (\"a fruit\"): answer 1 is empty; skipped",
+                                   "bank.json: record 1 (\"nothing\") has no answers; skipped",
+                                   "bank.json: record 2 (\"blank\"): answer 0 is empty; skipped",
+                                   "bank.json: record 2 (\"blank\") has no answers; skipped",
+                                   "bank.json: record 3 (\"no list\") has no answers; skipped",
+                               }));
+}
+
+TEST(QuestionBank, UnreadableFileIsOneLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"{\"titleAndAnswerList\": [\n  {\"title\": \"x\",]}", "bank.json:2:17: syntax error while parsing object key - unexpected ']'; expected string literal"},
+        {"[]", "bank.json:1:1: expected {\"titleAndAnswerList\": [records]}"},
+        {"", "bank.json:1:1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    };
+    for (const auto& c : cases) {
+        const BankReading reading = ReadQuestionBank(c.text, "bank.json");
+        EXPECT_EQ(reading.error, c.error);
+        EXPECT_TRUE(reading.info.titleAndAnswerList.empty());
+    }
+}
+
+TEST(QuestionBank, CheckerListsEveryProblem) {
+    const std::string text = R"({"titleAndAnswerList": [
+        {"title": "A FRUIT", "answerArr": ["apple", "PASSIONFRUITTREE", "ice cream", ""]},
+        {"title": "a fruit", "answerArr": ["pear"]},
+        {"title": "NOTHING", "answerArr": []}
+    ]})";
+    EXPECT_EQ(CheckQuestionBank(text, "b.json"),
+              (std::vector<std::string>{
+                  "b.json: record 0 (\"A FRUIT\"): answer 1 \"PASSIONFRUITTREE\" is longer than 15 letters and can never be typed",
+                  "b.json: record 0 (\"A FRUIT\"): answer 2 \"ice cream\" holds characters the on-screen keyboard cannot type",
+                  "b.json: record 0 (\"A FRUIT\"): answer 3 is empty",
+                  "b.json: record 1 (\"a fruit\") repeats the prompt of record 0",
+                  "b.json: record 2 (\"NOTHING\") has no answers",
+              }));
+    EXPECT_EQ(CheckQuestionBank(R"({"titleAndAnswerList": [{"title": "A PET", "answerArr": ["cat"]}]})", "b.json"),
+              std::vector<std::string>{});
+}
+
+}  // namespace
