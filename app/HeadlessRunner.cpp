@@ -13,6 +13,7 @@
 #include "engine/core/Rng.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/services/Analytics.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
@@ -43,22 +44,54 @@ long FrameLimit(const Options& o) {
     return std::lround(DEFAULT_SECONDS * o.fps);
 }
 
+// Prints the log and keeps it, so a script can expect lines in it.
+class LogRecorder {
+public:
+    LogRecorder() {
+        previous = engine::SetLogSink([this](std::string_view line) {
+            std::cout << line << "\n";
+            text.append(line).append("\n");
+        });
+    }
+    ~LogRecorder() { engine::SetLogSink(previous); }
+    bool Contains(const std::string& part) const { return text.find(part) != std::string::npos; }
+
+private:
+    engine::LogSink previous;
+    std::string text;
+};
+
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
+    return joined;
+}
+
 // Runs the commands due before the next frame; returns false once the script is over.
 class ScriptPlayer {
 public:
     explicit ScriptPlayer(std::vector<engine::ScriptStep> steps, std::string source)
         : steps(std::move(steps)), source(std::move(source)) {}
 
-    void BeforeFrame(engine::World& world) {
+    // False when an expectation failed; `failure` then says which.
+    bool BeforeFrame(engine::World& world, const LogRecorder& log, std::string& failure) {
         while (pauseFrames == 0 && next < steps.size()) {
             const engine::ScriptStep& step = steps[next++];
+            const std::string where = source + ":" + std::to_string(step.line) + ": ";
             if (step.IsPause()) {
                 pauseFrames = step.frames;
                 continue;
             }
-            const std::string failure = (*engine::InputScript::Find(step.command))(world, step.args);
-            if (!failure.empty()) engine::Log(source + ":" + std::to_string(step.line) + ": " + failure);
+            if (step.command == "expect") {
+                const std::string wanted = JoinWords(step.args);
+                if (log.Contains(wanted)) continue;
+                failure = where + "expected \"" + wanted + "\" in the log";
+                return false;
+            }
+            const std::string reason = (*engine::InputScript::Find(step.command))(world, step.args);
+            if (!reason.empty()) engine::Log(where + reason);
         }
+        return true;
     }
     void AfterFrame() {
         if (pauseFrames > 0) --pauseFrames;
@@ -77,6 +110,10 @@ private:
 int RunHeadless(const Options& o) {
     if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
 
+    // Run by the script player itself, which has the log at hand.
+    engine::InputScript::Register("expect", "expect TEXT", [](engine::World&, const std::vector<std::string>&) {
+        return std::string();
+    });
     std::vector<engine::ScriptStep> steps;
     if (!o.scriptPath.empty()) {
         std::string text, error;
@@ -85,6 +122,8 @@ int RunHeadless(const Options& o) {
     }
     ScriptPlayer script(std::move(steps), o.scriptPath);
 
+    engine::Analytics::SetEnabled(!o.noAnalytics);
+    LogRecorder log;
     engine::Random().Seed(o.seed);
     engine::World world;
     engine::InstallSceneLoader(world);
@@ -99,7 +138,12 @@ int RunHeadless(const Options& o) {
     const long limit = FrameLimit(o);
     const float frameTime = 1.0f / o.fps;
     for (long frame = 0; limit < 0 ? !script.Finished() : frame < limit; ++frame) {
-        script.BeforeFrame(world);
+        std::string failure;
+        if (!script.BeforeFrame(world, log, failure)) {
+            std::cout.flush();
+            std::cerr << "plankquiz: " << failure << "\n";
+            return 1;
+        }
         world.Frame(frameTime);
         script.AfterFrame();
     }

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneDump.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -33,12 +35,30 @@ nlohmann::ordered_json DumpObject(const SceneObject& object) {
     return out;
 }
 
+std::vector<std::pair<std::string, DumpSection>>& Sections() {
+    static std::vector<std::pair<std::string, DumpSection>> sections;
+    return sections;
+}
+
 }  // namespace
+
+void AddDumpSection(std::string name, DumpSection section) {
+    for (auto& [existing, fn] : Sections()) {
+        if (existing == name) {
+            fn = std::move(section);
+            return;
+        }
+    }
+    Sections().emplace_back(std::move(name), std::move(section));
+}
 
 nlohmann::ordered_json DumpWorld(const World& world) {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (const SceneObject* root : world.Roots()) objects.push_back(DumpObject(*root));
-    return {{"scene", world.ActiveSceneIndex()}, {"frame", world.GetTime().frameCount}, {"objects", std::move(objects)}};
+    nlohmann::ordered_json out = {
+        {"scene", world.ActiveSceneIndex()}, {"frame", world.GetTime().frameCount}, {"objects", std::move(objects)}};
+    for (const auto& [name, section] : Sections()) out[name] = section(world);
+    return out;
 }
 
 }  // namespace engine

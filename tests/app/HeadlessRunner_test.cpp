@@ -45,6 +45,15 @@ TEST(HeadlessRunner, ScriptDecidesTheLength) {
     EXPECT_NE(run.output.find("\"frame\": 18"), std::string::npos) << run.output;
 }
 
+TEST(HeadlessRunner, UnmetExpectationEndsWithExitOne) {
+    TempDir data("runner");
+    const std::string script = data.Write("expect.txt", "frames 2\nexpect no such line\n");
+    const GameRun run = RunGame("--headless --scene 0 --script '" + script + "'", data.path);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("plankquiz: " + script + ":2: expected \"no such line\" in the log"), std::string::npos)
+        << run.output;
+}
+
 TEST(HeadlessRunner, BadInputIsOneLineAndExitTwo) {
     TempDir data("runner");
     const std::string badScript = data.Write("bad.txt", "wait soon\n");
