@@ -60,6 +60,7 @@ float Curve(Ease ease, float t) {
     return t;
 }
 
+
 }  // namespace
 
 float Evaluate(Ease ease, float t01) {

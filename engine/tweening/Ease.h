@@ -2,11 +2,12 @@
 // The standard easing curves, by value and by name. A curve maps the share of
 // a play that has passed (0..1) to the share of the change to apply; most
 // stay within 0..1, Back and Elastic overshoot on purpose.
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
 
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,

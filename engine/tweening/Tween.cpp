@@ -46,7 +46,10 @@ Tween& Tween::OnComplete(std::function<void()> action) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> action) {
-    if (auto* slot = TweenSystem::Resolve(*this)) slot->onUpdate = std::move(action);
+    if (auto* slot = TweenSystem::Resolve(*this)) {
+        slot->hasUpdateAction = static_cast<bool>(action);
+        slot->onUpdate = std::move(action);
+    }
     return *this;
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 
 class TweenSystem;
 
-enum class LoopType {
+enum class LoopType : uint8_t {
     // Every play runs from the start value to the end value.
     Restart,
     // Plays alternate forwards and backwards; two plays end on the start value.
@@ -33,7 +33,8 @@ public:
     Tween& SetEase(Ease ease);
     // Seconds (of the tween's own clock) before the first play; default 0.
     Tween& SetDelay(float seconds);
-    // `plays` plays in all (1 = no repeat, INFINITE_LOOPS = forever); default 1, Restart.
+    // `plays` plays in all (1 = no repeat, INFINITE_LOOPS or any negative = forever,
+    // 0 = once); default 1, Restart.
     Tween& SetLoops(int plays, LoopType type = LoopType::Restart);
     // true runs on real time, untouched by the time scale; default false (game time).
     Tween& SetUpdate(bool ignoreTimeScale);
@@ -49,7 +50,8 @@ public:
 
     // Stops the tween where it is; the completion action does not run.
     void Kill();
-    // Jumps to the value the last play ends on and runs the completion action.
+    // Jumps to the value the last play ends on (the end value for endless
+    // loops) and runs the completion action.
     void Complete();
 
     // Neither complete, killed nor discarded.

@@ -104,7 +104,7 @@ void BeginChannel(Channel& channel, bool relative) {
         channel);
 }
 
-void ApplyChannel(Channel& channel, float eased, bool backward) {
+void ApplyOtherChannel(Channel& channel, float eased, bool backward) {
     std::visit(
         [eased, backward](auto& c) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(c)>, std::monostate>) Apply(c, eased, backward);

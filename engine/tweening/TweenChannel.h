@@ -20,12 +20,13 @@ using TweenSetter = std::function<void(const T&)>;
 // A value reached through a getter and a setter.
 template <class T>
 struct ValueChannel {
-    TweenGetter<T> get;
-    TweenSetter<T> set;
-    // As given: the end value, or the offset from the start when relative.
-    T value{};
+    // What every update reads first; the getter runs once.
     T from{};
     T to{};
+    TweenSetter<T> set;
+    TweenGetter<T> get;
+    // As given: the end value, or the offset from the start when relative.
+    T value{};
 };
 
 // A walk through waypoints, measured by distance along the path.
@@ -52,9 +53,26 @@ using Channel = std::variant<std::monostate, ValueChannel<float>, ValueChannel<V
 
 // Reads the start value; `relative` makes the given end an offset from it.
 void BeginChannel(Channel& channel, bool relative);
+// Every channel but a float value one (see ApplyChannel).
+void ApplyOtherChannel(Channel& channel, float eased, bool backward);
+
 // Writes the value at share `eased` of the change (exactly the start at 0 and
 // the end at 1); `backward` is true while a yoyo play runs back.
-void ApplyChannel(Channel& channel, float eased, bool backward);
+inline void ApplyChannel(Channel& channel, float eased, bool backward) {
+    // Float tweens are the bulk of a frame's tweens; they skip the general dispatch.
+    if (auto* f = std::get_if<ValueChannel<float>>(&channel)) {
+        if (!f->set) return;
+        if (eased == 0.0f) {
+            f->set(f->from);
+        } else if (eased == 1.0f) {
+            f->set(f->to);
+        } else {
+            f->set(f->from + (f->to - f->from) * eased);
+        }
+        return;
+    }
+    ApplyOtherChannel(channel, eased, backward);
+}
 
 // The point at share `progress` (clamped to 0..1) of the path's length.
 Vec3 PathPoint(const PathChannel& path, float progress);

@@ -116,6 +116,7 @@ Tween TweenSystem::Create(Channel channel, float duration) {
     slot.generation = generation;
     slot.channel = std::move(channel);
     slot.duration = std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f;
+    slot.inverseDuration = slot.duration > 0 ? 1 / slot.duration : 0;
     slot.alive = true;
     order.push_back(index);
     return HandleOf(index);
@@ -238,13 +239,15 @@ void TweenSystem::Update(Slot& slot, float dt) {
             return;
         }
         slot.playsDone += static_cast<int>(ended);
-        slot.elapsed = std::max(0.0, slot.elapsed - ended * slot.duration);
+        slot.elapsed -= ended * slot.duration;
+        // A play that ended within the tolerance starts the next one exactly at its start.
+        if (slot.elapsed < TIME_EPSILON) slot.elapsed = 0;
     }
-    const float t = static_cast<float>(slot.elapsed / slot.duration);
+    const float t = static_cast<float>(slot.elapsed) * slot.inverseDuration;
     // A yoyo play going back retraces the forward curve in reverse.
     const bool backward = slot.loopType == LoopType::Yoyo && slot.playsDone % 2 == 1;
     ApplyChannel(slot.channel, Evaluate(slot.ease, backward ? 1 - t : t), backward);
-    if (slot.onUpdate) slot.onUpdate();
+    if (slot.hasUpdateAction) slot.onUpdate();
 }
 
 void TweenSystem::Finish(Slot& slot) {
@@ -253,7 +256,7 @@ void TweenSystem::Finish(Slot& slot) {
     // An even number of yoyo plays ends back on the start value; endless loops end on the end value.
     const bool atStart = slot.loopType == LoopType::Yoyo && slot.plays > 0 && slot.plays % 2 == 0;
     ApplyChannel(slot.channel, atStart ? 0.0f : 1.0f, atStart);
-    if (slot.onUpdate) slot.onUpdate();
+    if (slot.hasUpdateAction) slot.onUpdate();
     std::function<void()> action = std::move(slot.onComplete);
     slot.onComplete = nullptr;
     if (action) action();
@@ -279,6 +282,11 @@ TweenSystem::Slot* TweenSystem::Resolve(const Tween& tween, TweenSystem** system
         if (tween.index >= s->slotCount) return nullptr;
         Slot& slot = s->At(tween.index);
         if (!slot.alive || slot.generation != tween.generation) return nullptr;
+        // A tween whose target is gone counts as discarded at once, not only at its next update.
+        if (slot.target.IsSet() && !slot.target.Get()) {
+            s->Discard(slot);
+            return nullptr;
+        }
         if (system) *system = s;
         return &slot;
     }

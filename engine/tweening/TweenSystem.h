@@ -11,6 +11,7 @@
 // creation order, so the one started last writes last and prevails.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -46,7 +47,8 @@ public:
     Tween LookAt(Transform& transform, const Vec3& worldPoint, float duration, const LookAtDef& def = {});
 
     // --- Stopping ---
-    // Kills every tween whose target is `target`; returns how many.
+    // Kills every tween whose target is `target`, leaving the values where
+    // they are and running no completion; returns how many.
     int KillTweensOf(ObjectRef target);
     void KillAll();
     // Tweens neither complete, killed nor discarded.
@@ -63,19 +65,20 @@ public:
 private:
     friend class Tween;
 
+    // Fields read at every update come first, so that a tween's update
+    // touches as few cache lines as possible.
     struct Slot {
-        Channel channel;
-        std::function<void()> onComplete;
-        std::function<void()> onUpdate;
-        ObjectRef target;
         // Seconds into the current play.
         double elapsed = 0;
         float duration = 0;
+        // 1 / duration: a multiply per update instead of a divide.
+        float inverseDuration = 0;
         // Seconds of delay still to wait.
         float delay = 0;
         // Plays in all, or INFINITE_LOOPS.
         int plays = 1;
         int playsDone = 0;
+        ObjectRef target;
         uint32_t generation = 1;
         Ease ease = DEFAULT_EASE;
         LoopType loopType = LoopType::Restart;
@@ -83,6 +86,10 @@ private:
         bool started = false;
         bool ignoreTimeScale = false;
         bool relative = false;
+        bool hasUpdateAction = false;
+        Channel channel;
+        std::function<void()> onUpdate;
+        std::function<void()> onComplete;
     };
 
     // Slots live in fixed blocks so that their addresses stay put while

@@ -111,7 +111,9 @@ TEST_F(TweenTransform_test, GoneTargetDiscardsTheTweenSilently) {
     // tweens on it must not touch it.
     SceneObject* doomed = world.CreateObject("doomed");
     TweenTo([] { return 0.0f; }, [](float) {}, 1.0f, 0).OnComplete([&] { world.DestroyImmediate(doomed); });
+    int writes = 0;
     Tween later[] = {
+        TweenTo([] { return 0.0f; }, [&](float) { ++writes; }, 1.0f, 1).SetTarget(doomed).OnComplete(count),
         TweenMove(doomed->transform, {1, 0, 0}, 1).OnComplete(count),
         TweenPath(doomed->transform, {{1, 0, 0}, {2, 0, 0}}, 1, PathDef{0.1f}).OnComplete(count),
         TweenLookAt(doomed->transform, {0, 0, -5}, 1).OnComplete(count),
@@ -121,6 +123,7 @@ TEST_F(TweenTransform_test, GoneTargetDiscardsTheTweenSilently) {
         EXPECT_FALSE(t.IsActive());
         t.Complete();
     }
+    EXPECT_EQ(writes, 0);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(Tweens().ActiveCount(), 0);
 }

@@ -73,7 +73,7 @@ TEST_F(TweenPath_test, EasedTimeIsTheShareOfThePathLength) {
         SCOPED_TRACE(testing::Message() << EaseName(c.ease) << " at " << c.time);
         walker->SetPosition({0, 0, 0});
         Tween walk = TweenPath(*walker, {{1, 0, 0}, {1, 0, 3}}, 1).SetEase(c.ease);
-        world.Frame(c.time);
+        RunFrames(static_cast<int>(c.time * 8), 0.125f);
         ExpectNear(walker->Position(), c.expected);
         walk.Kill();
     }
@@ -102,9 +102,10 @@ TEST_F(TweenPath_test, LockedAxesKeepTheirValueOnASlope) {
     PathDef def;
     def.lookAhead = 0.05f;
     walker->SetPosition({0, 0, 0});
-    TweenPath(*walker, {{0, 5, 5}}, 1, def).SetEase(Ease::Linear);
+    Tween up = TweenPath(*walker, {{0, 5, 5}}, 1, def).SetEase(Ease::Linear);
     RunFrames(30);
     EXPECT_NEAR(walker->EulerAngles().x, 315, 1e-2f);  // pitched up the slope
+    up.Kill();
 
     walker->SetPosition({0, 0, 0});
     walker->SetRotation(QuatFromEuler({0, 0, 0}));

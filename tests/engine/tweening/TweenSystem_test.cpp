@@ -71,11 +71,11 @@ TEST_F(TweenSystem_test, CompletesOnTheFrameItsTimeRunsOut) {
 
 TEST_F(TweenSystem_test, LatestStartedPrevailsWhileBothRun) {
     // Both begin in the same update; the later reads the value the earlier just wrote.
-    Tween first = TweenValue(value, 10, 1).SetEase(Ease::Linear);
-    TweenValue(value, -10, 2).SetEase(Ease::Linear);
+    Tween first = TweenValue(value, 10, 0.5f).SetEase(Ease::Linear);
+    TweenValue(value, -10, 1).SetEase(Ease::Linear);
     std::vector<float> seen;
     for (int i = 0; i < 4; ++i) {
-        world.Frame(0.5f);
+        world.Frame(0.25f);
         seen.push_back(value);
     }
     // 5 is where the later one starts; the first one's end (10) never shows.
@@ -84,12 +84,12 @@ TEST_F(TweenSystem_test, LatestStartedPrevailsWhileBothRun) {
 
     // A later, shorter tween wins only while it runs; then the earlier writes again.
     value = 0;
-    TweenValue(value, 10, 2).SetEase(Ease::Linear);
-    world.Frame(0.5f);
-    TweenValue(value, -10, 0.5f);
-    world.Frame(0.5f);
+    TweenValue(value, 10, 1).SetEase(Ease::Linear);
+    world.Frame(0.25f);
+    TweenValue(value, -10, 0.25f);
+    world.Frame(0.25f);
     EXPECT_EQ(value, -10);
-    world.Frame(0.5f);
+    world.Frame(0.25f);
     EXPECT_EQ(value, 7.5f);
 }
 
@@ -216,17 +216,18 @@ TEST_F(TweenSystem_test, EachValueTypeMixesItsOwnWay) {
     Vec4 v4(0, 0, 0, 0);
     Color colour = Color::Black();
     Quat turn = QuatFromEuler({0, 0, 0});
-    TweenTo([&] { return v2; }, [&](const Vec2& v) { v2 = v; }, Vec2(2, -4), 1).SetEase(Ease::Linear);
-    TweenTo([&] { return v4; }, [&](const Vec4& v) { v4 = v; }, Vec4(4, 0, 0, 8), 1).SetEase(Ease::Linear);
-    TweenTo([&] { return colour; }, [&](const Color& c) { colour = c; }, Color(1, 1, 1, 0), 1).SetEase(Ease::Linear);
-    TweenTo([&] { return turn; }, [&](const Quat& q) { turn = q; }, QuatFromEuler({0, 90, 0}), 1)
+    TweenTo([&] { return v2; }, [&](const Vec2& v) { v2 = v; }, Vec2(2, -4), 0.5f).SetEase(Ease::Linear);
+    TweenTo([&] { return v4; }, [&](const Vec4& v) { v4 = v; }, Vec4(4, 0, 0, 8), 0.5f).SetEase(Ease::Linear);
+    TweenTo([&] { return colour; }, [&](const Color& c) { colour = c; }, Color(1, 1, 1, 0), 0.5f)
         .SetEase(Ease::Linear);
-    world.Frame(0.5f);
+    TweenTo([&] { return turn; }, [&](const Quat& q) { turn = q; }, QuatFromEuler({0, 90, 0}), 0.5f)
+        .SetEase(Ease::Linear);
+    world.Frame(0.25f);
     EXPECT_EQ(v2, Vec2(1, -2));
     EXPECT_EQ(v4, Vec4(2, 0, 0, 4));
     EXPECT_EQ(colour, Color(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_NEAR(EulerFromQuat(turn).y, 45, 1e-3f);
-    world.Frame(0.5f);
+    world.Frame(0.25f);
     EXPECT_NEAR(EulerFromQuat(turn).y, 90, 1e-3f);
 }
 
@@ -273,7 +274,7 @@ TEST_F(TweenSystem_test, StaleHandlesReachNothing) {
     world.Frame(DT);
     // The next tween takes the finished one's place in the pool.
     float other = 0;
-    Tween fresh = TweenValue(other, 8, 1);
+    Tween fresh = TweenValue(other, 8, 0.5f);
     old.Kill();
     old.SetDelay(10);
     EXPECT_FALSE(old.IsActive());
@@ -283,6 +284,6 @@ TEST_F(TweenSystem_test, StaleHandlesReachNothing) {
     none.Complete();
     EXPECT_FALSE(none.IsActive());
     EXPECT_EQ(none.SetEase(Ease::Linear).Elapsed(), 0);
-    world.Frame(0.5f);
+    world.Frame(0.25f);
     EXPECT_EQ(other, 8 * 0.75f);
 }
