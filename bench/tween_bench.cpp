@@ -12,24 +12,9 @@
 
 #include "engine/tweening/Tweening.h"
 
+#include "AllocationCounter.h"
+
 using namespace engine;
-
-// --- Allocation count ---
-// Every operator new in this program goes through here, so a benchmark can
-// tell how many allocations its frames made.
-namespace {
-long allocations = 0;
-}  // namespace
-
-// Kept out of line: g++ 12 otherwise sees free() meet a pointer from new
-// where callers get inlined, and warns about a mismatch that is not one.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -121,11 +106,11 @@ double SecondsPerFrame(Frames& frames, int count) {
 
 static void BM_TweenUpdateOurs(benchmark::State& state) {
     OurFrames ours;
-    const long before = allocations;
+    const long before = AllocationCount();
     long after = before;
     for (auto _ : state) {
         ours.Step();
-        after = allocations;
+        after = AllocationCount();
         benchmark::DoNotOptimize(ours.values.data());
     }
     ReportPerTween(state, after - before);
@@ -134,11 +119,11 @@ BENCHMARK(BM_TweenUpdateOurs)->Unit(benchmark::kMicrosecond);
 
 static void BM_TweenUpdateTweeny(benchmark::State& state) {
     TweenyFrames tweeny;
-    const long before = allocations;
+    const long before = AllocationCount();
     long after = before;
     for (auto _ : state) {
         tweeny.Step();
-        after = allocations;
+        after = AllocationCount();
         benchmark::DoNotOptimize(tweeny.values.data());
     }
     ReportPerTween(state, after - before);
@@ -187,11 +172,11 @@ static void BM_TweenChurn(benchmark::State& state) {
     };
     for (int i = 0; i < TWEEN_COUNT; ++i) Restarter{&values[i], i}();
     for (int i = 0; i < 60; ++i) tweens.Tick(FramePhase::Animate, FRAME);
-    const long before = allocations;
+    const long before = AllocationCount();
     long after = before;
     for (auto _ : state) {
         tweens.Tick(FramePhase::Animate, FRAME);
-        after = allocations;
+        after = AllocationCount();
         benchmark::DoNotOptimize(values.data());
     }
     ReportPerTween(state, after - before);

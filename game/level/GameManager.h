@@ -139,8 +139,10 @@ public:
     // The label on child 1 of `titleText`.
     engine::UIText* TitleLabel() const;
 
-private:
+    // Fills `titleOrder` with a random permutation of the bank's indices.
     void BuildTitleOrder();
+
+private:
     void MirrorSystemKeyboard();
 
     bool isFirstRun = false;

@@ -137,12 +137,16 @@ TEST(SceneLoader, BrokenSceneKeepsTheCurrentOne) {
 }
 
 TEST(SceneLoader, EveryShippedSceneLoads) {
+    TempData data;
     engine::World world;
     engine::InstallSceneLoader(world);
     ASSERT_EQ(engine::SceneCount(), 12);
     LogCapture log;
     for (int i = 0; i < engine::SceneCount(); ++i) EXPECT_TRUE(world.LoadSceneNow(i)) << engine::ScenePath(i);
-    EXPECT_EQ(log.lines, std::vector<std::string>{});
+    // Only the level controller's boot lines: no load error.
+    for (const std::string& line : log.lines) {
+        EXPECT_TRUE(line.rfind("current level:", 0) == 0 || line.rfind("tta count : ", 0) == 0) << line;
+    }
 }
 
 }  // namespace

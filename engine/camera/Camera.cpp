@@ -1,0 +1,63 @@
+#include "engine/camera/Camera.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/Reflect.h"
+
+namespace engine {
+
+namespace {
+
+Vec2& Screen() {
+    static Vec2 size{1080, 1920};
+    return size;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    for (SceneObject* object : world->FindWithTag("MainCamera")) {
+        Camera* camera = object->GetComponent<Camera>();
+        if (camera && camera->IsActiveAndEnabled()) return camera;
+    }
+    return nullptr;
+}
+
+float Camera::Aspect() { return Screen().y > 0 ? Screen().x / Screen().y : 1; }
+
+void Camera::SetScreenSize(float width, float height) { Screen() = Vec2(width, height); }
+
+Vec2 Camera::ScreenSize() { return Screen(); }
+
+// Left-handed, +Z forward: the view looks down the camera's forward axis.
+Mat4 Camera::ViewMatrix() const {
+    const Transform& t = GetTransform();
+    return glm::lookAtLH(t.Position(), t.Position() + t.Forward(), t.Up());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+    const Vec4 clip = ProjectionMatrix() * ViewMatrix() * Vec4(world, 1);
+    const Vec3 local = GetTransform().InverseTransformPoint(world);
+    if (clip.w == 0) return Vec3(0.5f, 0.5f, local.z);
+    return Vec3(clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, local.z);
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    const Vec3 v = WorldToViewportPoint(world);
+    return Vec3(v.x * Screen().x, v.y * Screen().y, v.z);
+}
+
+ENGINE_REGISTER_COMPONENT(Camera) {
+    type.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClip", &Camera::nearClip)
+        .Field("farClip", &Camera::farClip)
+        .Field("background", &Camera::background);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Draws a mesh with a material. Meshes are made in code by name ("Box",
+// "Sphere", "Capsule", "Cylinder", "Plane") or come from a model file.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    std::string mesh = "Box";
+    // The material as authored, shared with every renderer that names it.
+    std::shared_ptr<Material> sharedMaterial;
+    bool castShadows = true;
+
+    // This renderer's own material, copied from the shared one on first use
+    // (a plain white one when none is set).
+    Material& GetMaterial();
+    // Shares `material` again, dropping the renderer's own copy.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // What the renderer draws with: its own copy when it has one.
+    const Material* DrawnMaterial() const;
+
+private:
+    std::shared_ptr<Material> ownMaterial;
+};
+
+}  // namespace engine

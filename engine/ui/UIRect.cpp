@@ -1,0 +1,148 @@
+#include "engine/ui/UIRect.h"
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+// --- Spaces ---
+
+UISpace ChildUISpace(const UISpace& parent, const SceneObject& child) {
+    UISpace space;
+    space.canvas = parent.canvas;
+    const Vec3& local = child.transform.LocalPosition();
+    Vec2 origin(local.x, local.y);
+    if (const UIRect* rect = child.GetComponent<UIRect>()) {
+        space.rect = rect->LocalRectIn(parent.rect);
+        origin += rect->LayoutPositionIn(parent.rect);
+    }
+    space.toCanvas = parent.toCanvas * Affine2::FromTransform(child.transform, origin);
+    return space;
+}
+
+UISpace UISpaceOf(const SceneObject& object) {
+    std::vector<const SceneObject*> path;
+    for (const Transform* t = &object.transform; t; t = t->Parent()) path.push_back(&t->Object());
+    // Walk down from the top-most canvas; without one, from the root.
+    size_t top = path.size();
+    Canvas* canvas = nullptr;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (Canvas* c = path[i]->GetComponent<Canvas>(); c && c->Enabled()) {
+            top = i;
+            canvas = c;
+        }
+    }
+    UISpace space;
+    size_t next = path.size();
+    if (canvas) {
+        // A screen canvas covers the screen wherever its object's transform says it is.
+        space.rect = canvas->LocalRect();
+        space.toCanvas = canvas->LocalToCanvas();
+        space.canvas = canvas;
+        next = top;
+    }
+    while (next-- > 0) space = ChildUISpace(space, *path[next]);
+    return space;
+}
+
+bool ScreenPointToLocalPoint(const SceneObject& object, const Vec2& screen, Vec2& local) {
+    const UISpace space = UISpaceOf(object);
+    if (!space.canvas || !space.toCanvas.Invertible()) return false;
+    local = space.toCanvas.Inverse().Apply(space.canvas->ScreenToCanvas(screen));
+    return true;
+}
+
+bool RectCenterOnScreen(const SceneObject& object, Vec2& screen) {
+    const UISpace space = UISpaceOf(object);
+    if (!space.canvas) return false;
+    screen = space.canvas->CanvasToScreen(space.toCanvas.Apply(space.rect.Center()));
+    return true;
+}
+
+// --- UIRect ---
+
+RectF UIRect::LocalRectIn(const RectF& parentRect) const {
+    const Vec2 lower = parentRect.min + parentRect.size * anchorMin;
+    const Vec2 upper = parentRect.min + parentRect.size * anchorMax;
+    const Vec2 size = upper - lower + sizeDelta;
+    return RectF{-size * pivot, size};
+}
+
+Vec2 UIRect::LayoutPositionIn(const RectF& parentRect) const {
+    const Vec2 lower = parentRect.min + parentRect.size * anchorMin;
+    const Vec2 upper = parentRect.min + parentRect.size * anchorMax;
+    return lower + (upper - lower) * pivot + anchoredPosition;
+}
+
+bool UIRect::IsCanvasRoot() const {
+    const Canvas* canvas = Canvas::Of(GameObject());
+    return canvas && &canvas->GameObject() == &GameObject();
+}
+
+RectF UIRect::ParentRect() const {
+    const Transform* parent = GetTransform().Parent();
+    return parent ? UISpaceOf(parent->Object()).rect : RectF{};
+}
+
+RectF UIRect::LocalRect() const {
+    if (IsCanvasRoot()) return Canvas::Of(GameObject())->LocalRect();
+    return LocalRectIn(ParentRect());
+}
+
+RectF UIRect::RectInParent() const {
+    if (IsCanvasRoot()) return LocalRect();
+    const RectF parent = ParentRect();
+    RectF rect = LocalRectIn(parent);
+    rect.min += LayoutPositionIn(parent);
+    return rect;
+}
+
+void UIRect::SetLocalPosition(const Vec3& local) {
+    const RectF parent = IsCanvasRoot() ? RectF{} : ParentRect();
+    anchoredPosition += Vec2(local) - LayoutPositionIn(parent);
+    GetTransform().SetLocalPosition(Vec3(0, 0, local.z));
+}
+
+void UIRect::SetWidth(float width) {
+    if (IsCanvasRoot()) return;
+    sizeDelta.x = width - ParentRect().size.x * (anchorMax.x - anchorMin.x);
+}
+
+void UIRect::SetHeight(float height) {
+    if (IsCanvasRoot()) return;
+    sizeDelta.y = height - ParentRect().size.y * (anchorMax.y - anchorMin.y);
+}
+
+UISpace UIRect::Space() const { return UISpaceOf(GameObject()); }
+
+void UIRect::GetWorldCorners(Vec2 corners[4]) const {
+    const UISpace space = Space();
+    const Vec2 lo = space.rect.min;
+    const Vec2 hi = space.rect.Max();
+    corners[0] = space.toCanvas.Apply(lo);
+    corners[1] = space.toCanvas.Apply(Vec2(lo.x, hi.y));
+    corners[2] = space.toCanvas.Apply(hi);
+    corners[3] = space.toCanvas.Apply(Vec2(hi.x, lo.y));
+}
+
+bool UIRect::ScreenPointToLocalPoint(const Vec2& screen, Vec2& local) const {
+    return engine::ScreenPointToLocalPoint(GameObject(), screen, local);
+}
+
+bool UIRect::ContainsScreenPoint(const Vec2& screen) const {
+    Vec2 local;
+    return ScreenPointToLocalPoint(screen, local) && LocalRect().Contains(local);
+}
+
+ENGINE_REGISTER_COMPONENT(UIRect) {
+    type.Field("anchorMin", &UIRect::anchorMin)
+        .Field("anchorMax", &UIRect::anchorMax)
+        .Field("pivot", &UIRect::pivot)
+        .Field("anchoredPosition", &UIRect::anchoredPosition)
+        .Field("sizeDelta", &UIRect::sizeDelta);
+}
+
+}  // namespace engine

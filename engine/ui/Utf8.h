@@ -1,0 +1,19 @@
+#pragma once
+// UTF-8 text to code points, for measuring and drawing labels.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The replacement for a byte sequence that is not UTF-8.
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+// Decodes `text`; every malformed sequence (a stray continuation byte, a
+// truncated or overlong sequence, a surrogate) becomes one REPLACEMENT_CHARACTER
+// and decoding goes on with the next byte.
+std::u32string DecodeUtf8(std::string_view text);
+
+// The number of code points DecodeUtf8 would return.
+size_t CountCodePoints(std::string_view text);
+
+}  // namespace engine

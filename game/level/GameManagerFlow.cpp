@@ -1,0 +1,170 @@
+// GameManager: the system keyboard, the run barrier and the level flow.
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTweens.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Settings.h"
+#include "engine/services/SocialSdk.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
+#include "input/Keyboard.h"
+#include "level/GameManager.h"
+#include "ui/TestUIPage.h"
+#include "ui/UIAnswerLabel.h"
+#include "ui/UIGame.h"
+#include "ui/UIManager.h"
+#include "ui/UIPage.h"
+#include "level/QuestionBank.h"
+#include "util/TextUtils.h"
+#include "util/Utf8.h"
+
+namespace {
+
+// Both openings of the system keyboard use these options.
+engine::TouchKeyboardDef AnswerKeyboard(const std::string& text) {
+    engine::TouchKeyboardDef def;
+    def.text = text;
+    def.type = engine::KeyboardType::Default;
+    def.autocorrection = false;
+    def.multiline = false;
+    def.secure = false;
+    def.alert = false;
+    def.characterLimit = static_cast<int>(MAX_ANSWER_LENGTH);
+    return def;
+}
+
+UIAnswerLabel* InputLabel() {
+    UIManager* ui = UIManager::instance.Get();
+    TestUIPage* input = ui ? ui->inputObjUI.Get() : nullptr;
+    return input ? input->GameObject().GetComponent<UIAnswerLabel>() : nullptr;
+}
+
+engine::UIText* AnswerText() {
+    UIManager* ui = UIManager::instance.Get();
+    TestUIPage* input = ui ? ui->inputObjUI.Get() : nullptr;
+    return input ? input->contentText.Get() : nullptr;
+}
+
+void SetLabel(const engine::Ref<engine::UIText>& label, const std::string& text) {
+    if (engine::UIText* l = label.Get()) l->SetText(text);
+}
+
+}  // namespace
+
+// --- System keyboard ---
+
+void GameManager::InitSystemKeyBoard() {
+    engine::TouchKeyboards().hideInput = true;
+    systemKeyboard = engine::TouchKeyboards().Open(AnswerKeyboard(""));
+    systemKeyboard->SetActive(false);
+}
+
+void GameManager::CallSystemKeyBoard() { systemKeyboard = engine::TouchKeyboards().Open(AnswerKeyboard(tempKeepContent)); }
+
+void GameManager::MirrorSystemKeyboard() {
+    if (!systemKeyboard) return;
+    engine::UIText* answer = AnswerText();
+    if (answer) answer->SetText(TextUtils::ToUpper(systemKeyboard->Text()));
+    const std::string shown = answer ? answer->text : std::string();
+    // While an answer is judged the label shows its verdict ("X" or the count), not the typing.
+    UIAnswerLabel* label = InputLabel();
+    if (label && !isAnswerRuning) SetLabel(label->judgeText, std::to_string(Utf8Length(shown)));
+    const engine::KeyboardStatus status = systemKeyboard->Status();
+    SetLabel(getKeyboardState, engine::KeyboardStatusName(status));
+    SetLabel(checkSystemRun, isSystemRuning ? "True" : "False");
+    Keyboard* confirm = invokeConfirmMethod.Get();
+    if (!isSystemRuning && confirm) confirm->GetAnswersToTip();
+    if (status == engine::KeyboardStatus::LostFocus) {
+        tempKeepContent = systemKeyboard->Text();
+    } else if (status == engine::KeyboardStatus::Done && !shown.empty() && !isSystemRuning) {
+        SetLabel(isInIn, "inininininin");
+        isSystemRuning = true;
+        tempKeepContent.clear();
+        if (confirm) confirm->ConfirmKeyBoard();
+    }
+}
+
+// --- The run barrier ---
+
+void GameManager::JudgeCharecterIsCompleteRun(engine::ObjectRef character) {
+    engine::SceneObject* object = character.Get();
+    if (object && (object->CompareTag("Player") || object->CompareTag("Enemy"))) completeCount += 1;
+    if (completeCount != characterCount) return;
+    if (UIManager* ui = UIManager::instance.Get()) {
+        if (TestUIPage* title = ui->titleUI.Get()) title->PageIn();
+        if (TestUIPage* input = ui->inputObjUI.Get()) input->PageIn();
+    }
+    completeCount = 0;
+    if (systemKeyboard) systemKeyboard->SetText("");
+    isSystemRuning = false;
+    isAnswerRuning = false;
+    tempKeepContent.clear();
+    CallSystemKeyBoard();
+}
+
+// --- Level flow ---
+
+void GameManager::StartGame() {
+    if (UIGame* pages = UIGame::instance.Get()) {
+        if (UIPage* game = pages->pageGame.Get()) game->In();
+    }
+    if (UIManager* ui = UIManager::instance.Get()) {
+        if (TestUIPage* title = ui->titleUI.Get()) title->PageIn();
+        if (TestUIPage* input = ui->inputObjUI.Get()) input->PageIn();
+    }
+    eventParameters["level_name"] = engine::Settings::GetInt("Level", 0) + 1;
+    engine::Analytics::LogEvent("level_start", eventParameters);
+    eventParameters.clear();
+    StartRoutine(HideTipUI(), "HideTipUI");
+    CallSystemKeyBoard();
+}
+
+engine::Routine GameManager::HideTipUI() {
+    co_await engine::WaitSeconds(0.2f);
+    UIManager* ui = UIManager::instance.Get();
+    TestUIPage* tip = ui ? ui->tipUI.Get() : nullptr;
+    if (tip) {
+        if (engine::UIRect* content = ui->tipContentText.Get()) content->SetLocalPosition({0, 50, 0});
+        tip->PageScaleOut();
+    }
+    co_await engine::NextFrame();
+}
+
+void GameManager::ReStartGame() {
+    engine::World& world = GetWorld();
+    world.LoadScene(world.ActiveSceneIndex());
+}
+
+void GameManager::NextGame() {
+    currentLevelLoad = engine::Settings::GetInt("Level", 0);
+    if (currentLevelLoad == 0) engine::Settings::SetInt("Level", 0);
+    const int level = engine::Settings::GetInt("Level", 0);
+    currentLevelLoad += 1;
+    engine::Settings::SetInt("Level", level + 1);
+    GetWorld().LoadScene(((level + 1) % LEVEL_SCENE_COUNT + LEVEL_SCENE_COUNT) % LEVEL_SCENE_COUNT);
+}
+
+void GameManager::InitCallback() {
+    if (engine::SocialSdk::IsInitialized()) {
+        engine::SocialSdk::ActivateApp();
+    } else {
+        engine::Log("Failed to initialise the social SDK");
+    }
+}
+
+void GameManager::OnHideGame(bool isGameShown) { engine::GetTime().timeScale = isGameShown ? 1.0f : 0.0f; }
+
+void GameManager::TestChangeColor() {
+    engine::SceneObject* target = changeTarget.Get();
+    engine::MeshRenderer* renderer = target ? target->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!renderer) return;
+    const engine::Color c = renderer->GetMaterial().color;
+    char line[96];
+    std::snprintf(line, sizeof line, "RGBA(%.3f, %.3f, %.3f, %.3f)", c.r, c.g, c.b, c.a);
+    engine::Log(line);
+    engine::TweenMaterialColor(*renderer, engine::Color{0, 1, 0.11764706f, 1}, 0.8f);
+}

@@ -1,0 +1,184 @@
+// The game's commands for headless input scripts: on-screen keys, typing, the
+// system keyboard, taps and presses, whole answers; and the game's part of
+// the runner's state summary.
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/TouchKeyboard.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
+#include "input/Keyboard.h"
+#include "level/GameManager.h"
+#include "level/QuestionBank.h"
+#include "ui/TestUIPage.h"
+#include "ui/UIAnswerLabel.h"
+#include "ui/UIGame.h"
+#include "ui/UIManager.h"
+#include "ui/UIPage.h"
+#include "util/TextUtils.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::string Join(const Args& args) {
+    std::string text;
+    for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
+    return text;
+}
+
+// Taps the centre of an object the way a finger would, through hit testing.
+std::string TapOn(engine::World& world, engine::SceneObject& object) {
+    engine::Vec2 screen;
+    if (!engine::RectCenterOnScreen(object, screen)) return object.name + " is not on a canvas";
+    engine::UIInputOf(world).Tap(screen);
+    return "";
+}
+
+// The on-screen key with this label; DELETE and CONFIRM name the two special keys.
+engine::SceneObject* FindKey(engine::World& world, const std::string& label) {
+    if (label == "DELETE" || label == "CONFIRM") {
+        engine::SceneObject* key = world.Find(label == "DELETE" ? "DeleteKey" : "ConfirmKey");
+        return key && key->ActiveInHierarchy() ? key : nullptr;
+    }
+    for (engine::SceneObject* root : world.Roots()) {
+        for (Keyboard* key : root->GetComponentsInChildren<Keyboard>()) {
+            const engine::UIText* text = key->keyText.Get();
+            if (text && text->text == label) return &key->GameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::string PressKey(engine::World& world, const std::string& label) {
+    engine::SceneObject* key = FindKey(world, label);
+    if (!key) return "no on-screen key " + label;
+    return TapOn(world, *key);
+}
+
+std::string TypeWord(engine::World& world, const std::string& word) {
+    for (char c : word) {
+        const std::string reason = PressKey(world, std::string(1, c));
+        if (!reason.empty()) return reason;
+    }
+    return "";
+}
+
+bool Typeable(const std::string& word) {
+    if (word.empty() || word.size() > MAX_ANSWER_LENGTH) return false;
+    for (char c : word) {
+        if (c < 'A' || c > 'Z') return false;
+    }
+    return true;
+}
+
+std::string Answer(engine::World& world, const Args& args) {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return "no level is running";
+    if (args.size() != 1 || (args[0] != "right" && args[0] != "wrong")) return "answer needs right or wrong";
+    std::string word;
+    const std::vector<std::string>& answers = game->currentTitle.answerArr;
+    if (args[0] == "right") {
+        for (const std::string& a : answers) {
+            if (Typeable(TextUtils::ToUpper(a))) {
+                word = TextUtils::ToUpper(a);
+                break;
+            }
+        }
+        if (word.empty()) return "the prompt has no answer the keys can type";
+    } else {
+        word = "ZQX";
+        auto matches = [&] {
+            for (const std::string& a : answers) {
+                if (TextUtils::ToUpper(a) == word) return true;
+            }
+            return false;
+        };
+        while (matches()) word += "Z";
+    }
+    const std::string reason = TypeWord(world, word);
+    return reason.empty() ? PressKey(world, "CONFIRM") : reason;
+}
+
+std::string WithKeyboard(const std::function<void(engine::TouchKeyboard&)>& action) {
+    engine::TouchKeyboard* keyboard = engine::TouchKeyboards().Focused();
+    if (!keyboard) return "the system keyboard is not open";
+    action(*keyboard);
+    return "";
+}
+
+std::string Press(engine::World& world, const Args& args) {
+    const std::string name = Join(args);
+    for (engine::SceneObject* root : world.Roots()) {
+        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            if (button->GameObject().name == name) return TapOn(world, button->GameObject());
+        }
+    }
+    return "no active button " + name;
+}
+
+std::string LabelText(const engine::Ref<engine::UIText>& label) {
+    const engine::UIText* l = label.Get();
+    return l ? l->text : std::string();
+}
+
+nlohmann::ordered_json PageState(const engine::Ref<UIPage>& page) {
+    const UIPage* p = page.Get();
+    if (!p) return nullptr;
+    return {{"state", p->State()}, {"active", p->GameObject().ActiveInHierarchy()}};
+}
+
+nlohmann::ordered_json GameSummary(const engine::World&) {
+    nlohmann::ordered_json out;
+    const GameManager* game = GameManager::instance.Get();
+    if (!game) return out;
+    const engine::UIText* prompt = game->TitleLabel();
+    out["prompt"] = prompt ? prompt->text : std::string();
+    out["completeCount"] = game->completeCount;
+    const UIManager* ui = UIManager::instance.Get();
+    const TestUIPage* input = ui ? ui->inputObjUI.Get() : nullptr;
+    const UIAnswerLabel* label = input ? input->GameObject().GetComponent<UIAnswerLabel>() : nullptr;
+    out["answer"] = input ? LabelText(input->contentText) : std::string();
+    out["letterCount"] = label ? LabelText(label->judgeText) : std::string();
+    const UIGame* pages = UIGame::instance.Get();
+    if (pages) {
+        out["pages"] = {{"menu", PageState(pages->pageMenu)},
+                        {"game", PageState(pages->pageGame)},
+                        {"failed", PageState(pages->pageFailed)},
+                        {"succeeded", PageState(pages->pageSucceeded)}};
+    }
+    return out;
+}
+
+// Registered before main runs, so every script and summary knows them.
+[[maybe_unused]] const bool registered = [] {
+    using engine::InputScript;
+    InputScript::Register("key", "key LABEL", [](engine::World& w, const Args& a) {
+        return a.size() == 1 ? PressKey(w, a[0]) : std::string("key needs one label");
+    });
+    InputScript::Register("type", "type WORD", [](engine::World& w, const Args& a) {
+        return a.size() == 1 ? TypeWord(w, a[0]) : std::string("type needs one word");
+    });
+    InputScript::Register("syskb", "syskb TEXT", [](engine::World&, const Args& a) {
+        const std::string text = Join(a);
+        return WithKeyboard([&](engine::TouchKeyboard& k) { k.SetText(text); });
+    });
+    InputScript::Register("syskb-done", "syskb-done", [](engine::World&, const Args&) {
+        return WithKeyboard([](engine::TouchKeyboard& k) { k.Finish(engine::KeyboardStatus::Done); });
+    });
+    InputScript::Register("syskb-cancel", "syskb-cancel", [](engine::World&, const Args&) {
+        return WithKeyboard([](engine::TouchKeyboard& k) { k.Finish(engine::KeyboardStatus::Canceled); });
+    });
+    InputScript::Register("syskb-lostfocus", "syskb-lostfocus", [](engine::World&, const Args&) {
+        return WithKeyboard([](engine::TouchKeyboard& k) { k.Finish(engine::KeyboardStatus::LostFocus); });
+    });
+    InputScript::Register("press", "press NAME", Press);
+    InputScript::Register("answer", "answer right|wrong", Answer);
+    engine::AddDumpSection("game", GameSummary);
+    return true;
+}();
+
+}  // namespace

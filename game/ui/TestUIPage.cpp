@@ -1,0 +1,71 @@
+#include "ui/TestUIPage.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflect.h"
+#include "engine/tweening/Tweening.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/UITweens.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The scroll view on the tip bar's first child.
+engine::ScrollView* TipScroll(engine::SceneObject& panel) {
+    engine::Transform* frame = panel.transform.GetChild(0);
+    return frame ? frame->Object().GetComponent<engine::ScrollView>() : nullptr;
+}
+
+}  // namespace
+
+void TestUIPage::PageIn() { engine::TweenLocalMove(GetTransform(), inPos, inTime); }
+
+void TestUIPage::PageOut() { engine::TweenLocalMove(GetTransform(), outPos, outTime); }
+
+void TestUIPage::PageScaleIn() {
+    if (GameObject().CompareTag("TipUI")) {
+        UIManager* ui = UIManager::instance.Get();
+        engine::ScrollView* scroll = TipScroll(GameObject());
+        engine::UIRect* content = ui ? ui->tipContentText.Get() : nullptr;
+        if (scroll) scroll->content = content;
+        if (content) engine::TweenAnchorPosY(*content, 50, 0);
+    }
+    engine::TweenLocalMove(GetTransform(), inPos, inTime);
+    engine::TweenScale(GetTransform(), scaleInVal, inTime);
+}
+
+void TestUIPage::PageScaleOut() {
+    if (GameObject().CompareTag("TipUI")) {
+        if (engine::ScrollView* scroll = TipScroll(GameObject())) scroll->content.Reset();
+    }
+    engine::TweenLocalMove(GetTransform(), outPos, outTime);
+    engine::TweenScale(GetTransform(), scaleOutVal, outTime);
+}
+
+void TestUIPage::RecordInPos() {
+    engine::Log(GameObject().name + ":In");
+    inPos = GetTransform().LocalPosition();
+}
+
+void TestUIPage::RecordOutPos() {
+    engine::Log(GameObject().name + ":Out");
+    outPos = GetTransform().LocalPosition();
+}
+
+ENGINE_REGISTER_COMPONENT(TestUIPage) {
+    type.Field("inTime", &TestUIPage::inTime)
+        .Field("outTime", &TestUIPage::outTime)
+        .Field("inPos", &TestUIPage::inPos)
+        .Field("outPos", &TestUIPage::outPos)
+        .Field("scaleInVal", &TestUIPage::scaleInVal)
+        .Field("scaleOutVal", &TestUIPage::scaleOutVal)
+        .Field("contentText", &TestUIPage::contentText)
+        .Method("PageIn", &TestUIPage::PageIn)
+        .Method("PageOut", &TestUIPage::PageOut)
+        .Method("PageScaleIn", &TestUIPage::PageScaleIn)
+        .Method("PageScaleOut", &TestUIPage::PageScaleOut)
+        .Method("RecordInPos", &TestUIPage::RecordInPos)
+        .Method("RecordOutPos", &TestUIPage::RecordOutPos);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The registry of the full-screen pages, and the conversion of a scene
+// position into a canvas position for widgets that follow scene points.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class UIRect;
+}
+class UIPage;
+
+class UIGame : public engine::Component {
+public:
+    using SimpleButtonDelegate = std::function<void()>;
+
+    static engine::Ref<UIGame> instance;
+
+    engine::Ref<engine::UIRect> areaAdapter;
+    engine::Ref<UIPage> pageMenu;
+    engine::Ref<UIPage> pageOptions;
+    engine::Ref<UIPage> pageLevels;
+    engine::Ref<UIPage> pageShop;
+    engine::Ref<UIPage> pageGame;
+    engine::Ref<UIPage> pagePause;
+    engine::Ref<UIPage> pageFailed;
+    engine::Ref<UIPage> pageSucceeded;
+    engine::Ref<UIPage> pageAdFailed;
+    engine::Vec2 adapterOffesetCommon{0, 0};
+    engine::Vec2 adapterOffesetNotch{0, 0};
+
+    void Awake() override;
+    // A scene position as a canvas position relative to this object's centre,
+    // ready for the anchored position of a child anchored at the centre.
+    engine::Vec2 WorldToCanvas(const engine::Vec3& position) const;
+    void Start() override;
+    void OnDestroy() override;
+};

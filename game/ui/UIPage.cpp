@@ -1,0 +1,68 @@
+#include "ui/UIPage.h"
+
+#include "audio/AudioData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflect.h"
+
+void UIPage::Start() {
+    if (triggerInOnStart) onIn.Invoke();
+}
+
+void UIPage::In() {
+    if (activeWhenIn) GameObject().SetActive(true);
+    StopAllRoutines();
+    StartRoutine("In_Internal");
+}
+
+void UIPage::Out() {
+    StopAllRoutines();
+    StartRoutine("Out_Internal");
+}
+
+void UIPage::SetState(bool value) {
+    state = value;
+    if (value) {
+        In();
+    } else {
+        Out();
+    }
+}
+
+engine::Routine UIPage::In_Internal() {
+    co_await engine::WaitSeconds(delayIn);
+    state = true;
+    if (audioIn) audioIn->Play();
+    onIn.Invoke();
+}
+
+engine::Routine UIPage::Out_Internal() {
+    co_await engine::WaitSeconds(delayOut);
+    state = false;
+    if (audioOut) audioOut->Play();
+    if (disactiveWhenOut) StartRoutine("Disactive");
+    onOut.Invoke();
+}
+
+engine::Routine UIPage::Disactive() {
+    co_await engine::WaitSeconds(delayDisactive);
+    GameObject().SetActive(false);
+}
+
+ENGINE_REGISTER_COMPONENT(UIPage) {
+    type.Field("triggerInOnStart", &UIPage::triggerInOnStart)
+        .Field("activeWhenIn", &UIPage::activeWhenIn)
+        .Field("disactiveWhenOut", &UIPage::disactiveWhenOut)
+        .Field("delayDisactive", &UIPage::delayDisactive)
+        .Field("delayIn", &UIPage::delayIn)
+        .Field("delayOut", &UIPage::delayOut)
+        .Field("audioIn", &UIPage::audioIn)
+        .Field("audioOut", &UIPage::audioOut)
+        .Field("onIn", &UIPage::onIn)
+        .Field("onOut", &UIPage::onOut)
+        .Method("In", &UIPage::In)
+        .Method("Out", &UIPage::Out)
+        .Method("SetState", &UIPage::SetState)
+        .Method("In_Internal", &UIPage::In_Internal)
+        .Method("Out_Internal", &UIPage::Out_Internal)
+        .Method("Disactive", &UIPage::Disactive);
+}

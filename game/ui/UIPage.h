@@ -1,0 +1,42 @@
+#pragma once
+// A full-screen page with an in/out state, a delay before each change, a
+// sound and an event at each change, and optional activation of its object
+// when it comes in and deactivation some time after it has gone out. Every
+// In or Out cancels whatever was pending on the page, so only the latest
+// request completes.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/sched/Routine.h"
+
+class AudioData;
+
+class UIPage : public engine::Component {
+public:
+    bool triggerInOnStart = false;
+    bool activeWhenIn = false;
+    bool disactiveWhenOut = false;
+    float delayDisactive = 1;
+    float delayIn = 0;
+    float delayOut = 0;
+    std::shared_ptr<AudioData> audioIn;
+    std::shared_ptr<AudioData> audioOut;
+    engine::Event onIn;
+    engine::Event onOut;
+
+    void Start() override;
+
+    void In();
+    void Out();
+    bool State() const { return state; }
+    // Stores the value at once, then brings the page in or out.
+    void SetState(bool value);
+
+    engine::Routine In_Internal();
+    engine::Routine Out_Internal();
+    engine::Routine Disactive();
+
+private:
+    bool state = false;
+};

@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""Writes the common level setup and the twelve level scenes.
+
+The common setup (assets/templates/LevelCommon.json) holds the canvas with
+every page and panel, the on-screen keyboard, the level controller and the
+cameras; each level scene (assets/scenes/levels/LevelNN.json) instances it and
+adds its own course and characters. Run from the repository root:
+
+    python3 tools/levels/make_levels.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+WHITE = [1, 1, 1, 1]
+INK = [0.12, 0.12, 0.16, 1]
+KEY_FACE = [0, 0, 0, 0.9411765]
+
+
+def comp(kind, enabled=True, **fields):
+    entry = {"type": kind}
+    if not enabled:
+        entry["enabled"] = False
+    if fields:
+        entry["fields"] = fields
+    return entry
+
+
+def ref(target, path=None):
+    r = {"ref": target}
+    if path:
+        r["path"] = path
+    return r
+
+
+def listener(target, component, method, arg=None, path=None):
+    entry = {"target": ref(target, path), "component": component, "method": method}
+    if arg is not None:
+        entry["arg"] = arg
+    return entry
+
+
+def rect(size, pos=(0, 0), anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    return comp("UIRect", anchorMin=list(anchor_min), anchorMax=list(anchor_max or anchor_min), pivot=list(pivot),
+                anchoredPosition=list(pos), sizeDelta=list(size))
+
+
+def stretch():
+    return comp("UIRect", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 0])
+
+
+def obj(name, components=(), children=(), oid=None, active=True, position=None, tag=None, scale=None):
+    o = {"name": name}
+    if oid is not None:
+        o["id"] = oid
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = list(position)
+    if scale is not None:
+        o["scale"] = list(scale)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(color, raycast=True, sprite="RoundedRect"):
+    return comp("UIImage", color=color, sprite=sprite, raycastTarget=raycast)
+
+
+def text(value, size=48, color=WHITE, align="Center", auto=False, raycast=False):
+    return comp("UIText", text=value, fontSize=size, color=color, alignment=align, autoSize=auto, raycastTarget=raycast)
+
+
+def label(name, value, size, pos=(0, 0), box=(600, 80), color=WHITE, align="Center", oid=None, pivot=(0.5, 0.5)):
+    return obj(name, [rect(box, pos, pivot=pivot), text(value, size, color, align)], oid=oid)
+
+
+def button(name, caption, pos, size, color, listeners, oid=None, font=56):
+    return obj(name, [rect(size, pos), image(color), comp("Button", onClick=listeners)],
+               [label("Label", caption, font, box=size)], oid=oid)
+
+
+# A move out takes at least as long as a move in, so an out right after an in
+# (both running, the later prevailing) still ends out.
+def panel(name, oid, in_pos, out_pos, size, children, in_time=0.3, out_time=0.35, extra=(), tag=None,
+          scale_in=(1, 1, 1), scale_out=(1, 1, 1), start_scale=None, content_text=None):
+    fields = dict(inTime=in_time, outTime=out_time, inPos=list(in_pos), outPos=list(out_pos),
+                  scaleInVal=list(scale_in), scaleOutVal=list(scale_out))
+    if content_text is not None:
+        fields["contentText"] = content_text
+    return obj(name, [rect(size), comp("TestUIPage", **fields)] + list(extra), children, oid=oid,
+               position=out_pos, tag=tag, scale=start_scale)
+
+
+def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, caption=None):
+    """A row showing one answer: mask bar behind the text, the letter count at the right."""
+    left = -width / 2 + 20
+    kids = [
+        obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=False)]),
+        obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False)],
+            oid=mask_id, active=False),
+        obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left")], oid=answer_id),
+        obj("Count", [rect((120, height), (width / 2 - 80, 0)), text("0", 52, INK)], oid=count_id),
+    ]
+    if caption:
+        kids.insert(1, label("Name", caption, 34, (-width / 2 - 110, 0), (200, height), WHITE, "Right"))
+    fields = dict(answerContentText=ref(answer_id), judgeText=ref(count_id), maskImg=ref(mask_id))
+    return kids, comp("UIAnswerLabel", **fields)
+
+
+# --- The on-screen keyboard ---
+
+KEY_ROWS = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
+KEY_W, KEY_H, KEY_STEP = 96, 125, 104
+
+
+def key(name, caption, pos, size, method, oid, target_id):
+    label_id = oid + "-label"
+    return obj(name, [rect(size, pos), comp("Keyboard", targetText=ref(target_id), keyText=ref(label_id)),
+                      comp("Button", onClick=[listener(oid, "Keyboard", method)])],
+               [obj("Face", [stretch(), image(KEY_FACE)]),
+                obj("Label", [stretch(), text(caption, 56, WHITE)], oid=label_id)], oid=oid)
+
+
+def keyboard_panel(target_id):
+    keys = []
+    ys = [-470, -610, -750]
+    for row, letters in enumerate(KEY_ROWS):
+        x0 = -(len(letters) - 1) * KEY_STEP / 2
+        for i, letter in enumerate(letters):
+            keys.append(key("Key " + letter, letter, (x0 + i * KEY_STEP, ys[row]), (KEY_W, KEY_H), "Touch",
+                            "key-" + letter, target_id))
+    keys.append(key("DeleteKey", "DEL", (-270, -880), (380, 110), "BackKeyBoard", "key-delete", target_id))
+    keys.append(key("ConfirmKey", "OK", (230, -880), (460, 110), "ConfirmKeyBoard", "key-confirm", target_id))
+    return obj("KeyboardPanel", [stretch()], keys, oid="keyboard")
+
+
+# --- Pages ---
+
+def page(name, oid, children, active, listeners_in=(), listeners_out=(), dim=0.45):
+    fields = dict(activeWhenIn=True, disactiveWhenOut=True, delayDisactive=0.25)
+    if listeners_in:
+        fields["onIn"] = list(listeners_in)
+    if listeners_out:
+        fields["onOut"] = list(listeners_out)
+    backdrop = [obj("Backdrop", [stretch(), image([0, 0, 0, dim], raycast=False)])] if dim > 0 else []
+    return obj(name, [stretch(), comp("UIPage", **fields), comp("AlphaGroup")], backdrop + list(children), oid=oid,
+               active=active)
+
+
+def menu_page():
+    return page("MenuPage", "page-menu", [
+        label("Title", "PLANK QUIZ", 130, (0, 420), (1000, 160)),
+        label("Tagline", "ANSWER TO BUILD YOUR BRIDGE", 44, (0, 300), (1000, 70)),
+        button("StartButton", "START", (0, -320), (560, 170), [1, 0.62, 0.16, 1],
+               [listener("game-manager", "GameManager", "StartGame"), listener("page-menu", "UIPage", "Out")]),
+    ], active=True)
+
+
+def result_page(name, oid, title, buttons):
+    return page(name, oid, [label("Title", title, 110, (0, 300), (1000, 150))] + buttons, active=False)
+
+
+def game_page():
+    answer_kids, answer_comp = answer_label("InputPanel", "input", 980, 150, "input-answer", "input-count", "input-mask")
+    rivals = []
+    judge_refs = []
+    for i in range(4):
+        rid = "rival-label-%d" % i
+        kids, comp_ = answer_label("Rival %d" % (i + 1), rid, 720, 90, rid + "-answer", rid + "-count", rid + "-mask",
+                                   caption="RIVAL %d" % (i + 1))
+        rivals.append(obj("Rival %d" % (i + 1), [rect((720, 90), (90, 150 - i * 100)), comp_], kids, oid=rid))
+        judge_refs.append(ref(rid))
+    # The frame grows rightwards from its left edge, where the content's pivot
+    # sits too; the content stands 50 above it (the tip bar puts it there), so
+    # its pivot lies above its top edge and its 80 units fill the 90-unit frame.
+    tip_frame = obj("Frame", [rect((400, 90), (-200, 0), pivot=(0, 0.5)), image([1, 1, 1, 0.95]),
+                              comp("ScrollView", content=ref("tip-content"), horizontal=True, vertical=False)],
+                    [obj("Content", [rect((0, 80), (0, 50), anchor_min=(0, 0.5), pivot=(0, 1.125))], oid="tip-content")])
+    panels = [
+        panel("TitlePanel", "title-panel", (0, 720, 0), (0, 1250, 0), (980, 240),
+              [obj("Backdrop", [stretch(), image([1, 0.62, 0.16, 1], raycast=False)]),
+               obj("Prompt", [rect((940, 220)), text("", 64, WHITE)])]),
+        panel("InputPanel", "input", (0, 500, 0), (-1300, 500, 0), (980, 150), answer_kids,
+              extra=[answer_comp], content_text=ref("input-answer")),
+        panel("JudgePanel", "judge-panel", (0, 100, 0), (1300, 100, 0), (1000, 440),
+              [obj("Backdrop", [stretch(), image([0, 0, 0, 0.55], raycast=False)])] + rivals),
+        panel("TipBar", "tip-bar", (0, 330, 0), (0, 330, 0), (420, 100), [tip_frame], in_time=0.15, out_time=0.2,
+              tag="TipUI", scale_out=(0, 0, 1), start_scale=(0, 0, 1)),
+        keyboard_panel("input-answer"),
+        obj("Diagnostics", [rect((300, 120), (-380, -400))], [
+            label("KeyboardState", "", 22, (0, 40), (300, 30), [1, 1, 1, 0.5], oid="diag-state"),
+            label("SystemRun", "", 22, (0, 10), (300, 30), [1, 1, 1, 0.5], oid="diag-run"),
+            label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0.5], oid="diag-inin")]),
+    ]
+    return page("GamePage", "page-game", panels, active=False, dim=0), judge_refs
+
+
+def canvas():
+    game, judge_refs = game_page()
+    failed = result_page("FailedPage", "page-failed", "KNOCKED OUT!", [
+        button("RestartButton", "TRY AGAIN", (0, -260), (560, 170), [0.9, 0.3, 0.3, 1],
+               [listener("game-manager", "GameManager", "ReStartGame")])])
+    succeeded = result_page("SucceededPage", "page-succeeded", "YOU WIN!", [
+        button("NextButton", "NEXT LEVEL", (0, -200), (560, 170), [0.3, 0.8, 0.35, 1],
+               [listener("game-manager", "GameManager", "NextGame")]),
+        button("RestartButton", "PLAY AGAIN", (0, -420), (560, 150), [1, 0.62, 0.16, 1],
+               [listener("game-manager", "GameManager", "ReStartGame")], font=48)])
+    ui_manager = comp("UIManager", goMaskImgTime=0.6, titleUI=ref("title-panel"), inputObjUI=ref("input"),
+                      keybordUI=None, judgeAnswerUI=ref("judge-panel"), tipUI=ref("tip-bar"),
+                      tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
+                      judgeAnswerList=judge_refs)
+    ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
+                   pageSucceeded=ref("page-succeeded"))
+    return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920]), comp("UIRect"), ui_game, ui_manager],
+               [game, menu_page(), failed, succeeded], oid="canvas")
+
+
+def game_manager():
+    return obj("GameManager", [comp("GameManager", titleText=ref("title-panel"), invokeConfirmMethod=ref("key-confirm"),
+                                    getKeyboardState=ref("diag-state"), checkSystemRun=ref("diag-run"),
+                                    isInIn=ref("diag-inin"), isAi=True, changeTarget=ref("light"))], oid="game-manager")
+
+
+def common():
+    return {"object": obj("Level Common", [], [
+        game_manager(),
+        obj("Main Camera", [comp("Camera", fieldOfView=50)], tag="MainCamera", position=(0, 12, -14)),
+        obj("Directional Light", [], oid="light"),
+        canvas(),
+    ])}
+
+
+def tip_templates():
+    entry = {"object": obj("TipEntry", [
+        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 72]),
+        text("", 44, INK, auto=True, raycast=True), comp("Button")])}
+    comma = {"object": obj("TipComma", [
+        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 72]),
+        text(",", 44, INK, auto=True)])}
+    return entry, comma
+
+
+def level(index):
+    characters = [obj("Player", [comp("Animator")], tag="Player", oid="player", position=(0, 0, 0))]
+    for i in range(4):
+        characters.append(obj("Rival %d" % (i + 1), [comp("EnemyController"), comp("Animator")], tag="Enemy",
+                              oid="rival-%d" % i, position=(2.5 * (i + 1), 0, 0)))
+    parts = [obj("Part %d" % p, position=(0, 0, 12 * p)) for p in range(3 + index % 3)]
+    overrides = [{"path": "GameManager", "component": "GameManager", "fields": {
+        "player": ref("player"), "enemyList": [ref("rival-%d" % i) for i in range(4)]}}]
+    return {"objects": [
+        {"id": "common", "template": "LevelCommon", "overrides": overrides},
+        obj("Characters", [], characters),
+        obj("Course", [], parts),
+    ]}
+
+
+def write(relative, data):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("assets/templates/LevelCommon.json", common())
+    entry, comma = tip_templates()
+    write("assets/templates/TipEntry.json", entry)
+    write("assets/templates/TipComma.json", comma)
+    scenes = []
+    for i in range(12):
+        name = "levels/Level%02d.json" % (i + 1)
+        write("assets/scenes/" + name, level(i))
+        scenes.append(name)
+    write("assets/scenes/build.json", {"scenes": scenes})
+
+
+if __name__ == "__main__":
+    main()
