@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/TempDir.h"
 
@@ -43,6 +44,38 @@ TEST(HeadlessRunner, ScriptDecidesTheLength) {
     const GameRun run = RunGame("--headless --scene 1 --fps 30 --dump-state --script '" + script + "'", data.path);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"frame\": 18"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessRunner, PlaysOnePromptEndToEnd) {
+    TempDir data("runner");
+    const std::string script = data.Write("play.txt",
+                                          "frames 2\n"
+                                          "press StartButton\n"
+                                          "wait 0.5\n"
+                                          "answer right\n"
+                                          "frames 2\n"
+                                          "expect right\n"
+                                          "wait 3\n"
+                                          "answer wrong\n"
+                                          "frames 2\n"
+                                          "expect judged: ZQX wrong\n"
+                                          "wait 3\n");
+    const GameRun run = RunGame("--headless --scene 0 --seed 5 --dump-state --script '" + script + "'", data.path);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("judged: "), std::string::npos);
+    const std::string events = data.Read("analytics.jsonl");
+    EXPECT_NE(events.find("\"event\":\"level_start\""), std::string::npos) << events;
+    EXPECT_NE(events.find("\"level_name\":1"), std::string::npos) << events;
+    const size_t dump = run.output.find("{\n");
+    ASSERT_NE(dump, std::string::npos);
+    const nlohmann::json state = nlohmann::json::parse(run.output.substr(dump));
+    EXPECT_EQ(state["game"]["pages"]["game"]["state"], true);
+    EXPECT_EQ(state["game"]["completeCount"], 0) << "every character reported and the barrier released";
+    EXPECT_EQ(state["game"]["letterCount"], "0");
+
+    const GameRun quiet = RunGame("--headless --scene 0 --no-analytics --script '" + script + "'", data.path + "/quiet");
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_FALSE(std::filesystem::exists(data.path + "/quiet/analytics.jsonl"));
 }
 
 TEST(HeadlessRunner, UnmetExpectationEndsWithExitOne) {

@@ -66,3 +66,30 @@ TEST(Keys, DownAndUpLastOneFrame) {
 }
 
 }  // namespace
+
+#include "engine/input/KeyboardBridge.h"
+
+namespace {
+
+TEST(KeyboardBridge, PhysicalKeysDriveTheOpenKeyboard) {
+    engine::TouchKeyboards().Reset();
+    engine::KeyboardBridge::Character("x");
+    EXPECT_EQ(engine::TouchKeyboards().Current(), nullptr) << "nothing open, nothing typed";
+    auto keyboard = engine::TouchKeyboards().Open({});
+    engine::KeyboardBridge::Character("c");
+    engine::KeyboardBridge::Character("a");
+    engine::KeyboardBridge::KeyPressed(engine::Key::Backspace);
+    engine::KeyboardBridge::Character("t");
+    EXPECT_EQ(keyboard->Text(), "ct");
+    engine::KeyboardBridge::KeyPressed(engine::Key::Return);
+    EXPECT_EQ(keyboard->Status(), engine::KeyboardStatus::Done);
+    keyboard = engine::TouchKeyboards().Open({});
+    engine::KeyboardBridge::KeyPressed(engine::Key::Escape);
+    EXPECT_EQ(keyboard->Status(), engine::KeyboardStatus::Canceled);
+    keyboard = engine::TouchKeyboards().Open({});
+    engine::KeyboardBridge::FocusLost();
+    EXPECT_EQ(keyboard->Status(), engine::KeyboardStatus::LostFocus);
+    engine::TouchKeyboards().Reset();
+}
+
+}  // namespace
