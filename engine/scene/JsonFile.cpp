@@ -118,8 +118,7 @@ private:
 };
 
 // "[json.exception.parse_error.101] parse error at line 2, column 7: syntax error ..." -> "syntax error ...".
-std::string ParseReason(const nlohmann::json::parse_error& e) {
-    std::string_view what = e.what();
+std::string ParseReason(std::string_view what) {
     const size_t column = what.find(", column ");
     const size_t colon = column == std::string_view::npos ? column : what.find(": ", column);
     if (colon != std::string_view::npos) return std::string(what.substr(colon + 2));
@@ -128,6 +127,11 @@ std::string ParseReason(const nlohmann::json::parse_error& e) {
 }
 
 }  // namespace
+
+std::string ParseErrorLine(const std::string& path, std::string_view text, size_t byte, std::string_view what) {
+    // `byte` counts the characters read, the one at fault included.
+    return path + ":" + LineColumn(text, byte > 0 ? byte - 1 : 0) + ": " + ParseReason(what);
+}
 
 std::string JsonFile::Where(const JsonPath& at) const { return path + ":" + LineColumn(text, Locator(text).Find(at)); }
 
@@ -142,9 +146,7 @@ std::shared_ptr<const JsonFile> ParseJsonText(std::string path, std::string text
     try {
         file->root = nlohmann::json::parse(file->text);
     } catch (const nlohmann::json::parse_error& e) {
-        // `byte` counts the characters read, the one at fault included.
-        const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        error = file->path + ":" + LineColumn(file->text, offset) + ": " + ParseReason(e);
+        error = ParseErrorLine(file->path, file->text, e.byte, e.what());
         return nullptr;
     }
     return file;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,10 @@ std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& path, std::strin
 
 // Parses text already in memory, as ReadJsonFile does (tests, generated data).
 std::shared_ptr<const JsonFile> ParseJsonText(std::string path, std::string text, std::string& error);
+
+// The one-line message of a parse error at `byte` (as the parser counts it):
+// "path:line:column: reason", for readers that parse on their own.
+std::string ParseErrorLine(const std::string& path, std::string_view text, size_t byte, std::string_view what);
 
 // A short view of a value for error messages: `"three"`, `2.5`, `an object`.
 std::string DescribeJson(const nlohmann::json& value);

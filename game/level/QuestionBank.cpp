@@ -2,53 +2,146 @@
 
 #include <map>
 
-#include "util/TextUtils.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/JsonFile.h"
+#include "util/TextUtils.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
+// The records of a bank file as they stand (empty answers kept), with the
+// values of the wrong type noted. Read with the streaming parser: a bank of
+// 100,000 prompts loads several times faster than through a document tree.
+struct ScannedBank {
+    std::vector<TAA> records;
+    std::vector<std::string> problems;
+    std::string error;
+};
+
 std::string RecordName(const std::string& source, size_t index, const std::string& title) {
     return source + ": record " + std::to_string(index) + " (\"" + title + "\")";
 }
 
-// The records, or an error line when the root is not {"titleAndAnswerList": [...]}.
-const Json* RecordList(const engine::JsonFile& file, std::string& error) {
-    const Json& root = file.root;
-    if (!root.is_object() || !root.contains("titleAndAnswerList") || !root["titleAndAnswerList"].is_array()) {
-        error = file.Where({}) + ": expected {\"titleAndAnswerList\": [records]}";
-        return nullptr;
-    }
-    return &root["titleAndAnswerList"];
-}
+class BankScanner : public nlohmann::json_sax<Json> {
+public:
+    BankScanner(const std::string& source, const std::string& text, ScannedBank& out)
+        : source(source), text(text), out(out) {}
 
-// A record's title and answers; non-string values become problems.
-TAA ReadRecord(const engine::JsonFile& file, const Json& record, size_t index, std::vector<std::string>& problems) {
-    TAA taa;
-    const engine::JsonPath at{{"titleAndAnswerList", -1}, {{}, static_cast<int>(index)}};
-    if (!record.is_object()) {
-        problems.push_back(file.Where(at) + ": a record is {\"title\": ..., \"answerArr\": [...]}");
-        return taa;
+    bool null() override { return Scalar("null", nullptr); }
+    bool boolean(bool) override { return Scalar("a bool", nullptr); }
+    bool number_integer(number_integer_t) override { return Scalar("a number", nullptr); }
+    bool number_unsigned(number_unsigned_t) override { return Scalar("a number", nullptr); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar("a number", nullptr); }
+    bool binary(binary_t&) override { return Scalar("binary data", nullptr); }
+    bool string(string_t& value) override { return Scalar("a string", &value); }
+
+    bool start_object(std::size_t) override {
+        const Slot slot = SlotHere();
+        if (slot == Slot::Root) sawRoot = true;
+        if (slot == Slot::Record) {
+            out.records.emplace_back();
+            inRecord = true;
+        }
+        if (slot == Slot::Title || slot == Slot::Answers || slot == Slot::Answer) Misplaced(slot, "an object");
+        ++depth;
+        return true;
     }
-    if (record.contains("title")) {
-        if (record["title"].is_string()) {
-            taa.title = record["title"].get<std::string>();
+    bool end_object() override {
+        if (--depth == 2) inRecord = false;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth == 1) rootKey = name;
+        if (depth == 3 && inRecord) recordKey = name;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        const Slot slot = SlotHere();
+        if (depth == 1 && sawRoot && rootKey == "titleAndAnswerList") inList = sawList = true;
+        if (slot == Slot::Answers) inAnswers = true;
+        if (slot == Slot::Record || slot == Slot::Title || slot == Slot::Answer) Misplaced(slot, "a list");
+        ++depth;
+        return true;
+    }
+    bool end_array() override {
+        --depth;
+        if (depth == 3) inAnswers = false;
+        if (depth == 1) inList = false;
+        return true;
+    }
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& e) override {
+        out.error = engine::ParseErrorLine(source, text, byte, e.what());
+        return false;
+    }
+
+    bool Shaped() const { return sawRoot && sawList; }
+
+private:
+    // What a value starting here stands for.
+    enum class Slot { Ignored, Root, Record, Title, Answers, Answer };
+
+    Slot SlotHere() const {
+        if (depth == 0) return Slot::Root;
+        if (depth == 2 && inList) return Slot::Record;
+        if (depth == 3 && inRecord && recordKey == "title") return Slot::Title;
+        if (depth == 3 && inRecord && recordKey == "answerArr") return Slot::Answers;
+        if (depth == 4 && inAnswers) return Slot::Answer;
+        return Slot::Ignored;
+    }
+
+    bool Scalar(const char* kind, const std::string* value) {
+        const Slot slot = SlotHere();
+        if (value && slot == Slot::Title) {
+            out.records.back().title = *value;
+        } else if (value && slot == Slot::Answer) {
+            out.records.back().answerArr.push_back(*value);
         } else {
-            problems.push_back(file.Where(at) + ": the title is not a string");
+            Misplaced(slot, kind);
+        }
+        return true;
+    }
+
+    // A value of the wrong kind where the bank holds a record or strings.
+    void Misplaced(Slot slot, const std::string& kind) {
+        if (slot == Slot::Record) {
+            out.records.emplace_back();
+            Problem("a record is {\"title\": ..., \"answerArr\": [...]}, not " + kind);
+        }
+        if (slot == Slot::Title) Problem("the title is " + kind + ", not a string");
+        if (slot == Slot::Answers) Problem("answerArr is " + kind + ", not a list");
+        if (slot == Slot::Answer) {
+            Problem("answer " + std::to_string(out.records.back().answerArr.size()) + " is " + kind + ", not a string");
         }
     }
-    if (!record.contains("answerArr")) return taa;
-    const Json& answers = record["answerArr"];
-    for (size_t i = 0; answers.is_array() && i < answers.size(); ++i) {
-        if (answers[i].is_string()) {
-            taa.answerArr.push_back(answers[i].get<std::string>());
-        } else {
-            problems.push_back(RecordName(file.path, index, taa.title) + ": answer " + std::to_string(i) + " is not a string");
-        }
+
+    void Problem(const std::string& what) {
+        const size_t index = out.records.size() - 1;
+        out.problems.push_back(RecordName(source, index, out.records.back().title) + ": " + what);
     }
-    if (!answers.is_array()) problems.push_back(RecordName(file.path, index, taa.title) + ": answerArr is not a list");
-    return taa;
+
+    const std::string& source;
+    const std::string& text;
+    ScannedBank& out;
+    int depth = 0;
+    bool sawRoot = false;
+    bool sawList = false;
+    bool inList = false;
+    bool inRecord = false;
+    bool inAnswers = false;
+    std::string rootKey;
+    std::string recordKey;
+};
+
+ScannedBank ScanBank(const std::string& text, const std::string& source) {
+    ScannedBank bank;
+    BankScanner scanner(source, text, bank);
+    const bool parsed = Json::sax_parse(text, &scanner);
+    if (!parsed && bank.error.empty()) bank.error = source + ": cannot be read";
+    if (parsed && !scanner.Shaped()) bank.error = source + ":1:1: expected {\"titleAndAnswerList\": [records]}";
+    if (!bank.error.empty()) bank.records.clear();
+    return bank;
 }
 
 bool Typeable(const std::string& upper) {
@@ -61,16 +154,15 @@ bool Typeable(const std::string& upper) {
 }  // namespace
 
 BankReading ReadQuestionBank(const std::string& text, const std::string& source) {
+    ScannedBank bank = ScanBank(text, source);
     BankReading reading;
-    const std::shared_ptr<const engine::JsonFile> file = engine::ParseJsonText(source, text, reading.error);
-    if (!file) return reading;
-    const Json* records = RecordList(*file, reading.error);
-    if (!records) return reading;
-    for (size_t index = 0; index < records->size(); ++index) {
-        std::vector<std::string> problems;
-        TAA taa = ReadRecord(*file, (*records)[index], index, problems);
-        for (std::string& p : problems) reading.skipped.push_back(p + "; skipped");
+    reading.error = bank.error;
+    for (const std::string& p : bank.problems) reading.skipped.push_back(p + "; skipped");
+    reading.info.titleAndAnswerList.reserve(bank.records.size());
+    for (size_t index = 0; index < bank.records.size(); ++index) {
+        TAA& taa = bank.records[index];
         std::vector<std::string> kept;
+        kept.reserve(taa.answerArr.size());
         for (size_t i = 0; i < taa.answerArr.size(); ++i) {
             if (taa.answerArr[i].empty()) {
                 reading.skipped.push_back(RecordName(source, index, taa.title) + ": answer " + std::to_string(i) +
@@ -90,14 +182,12 @@ BankReading ReadQuestionBank(const std::string& text, const std::string& source)
 }
 
 std::vector<std::string> CheckQuestionBank(const std::string& text, const std::string& source) {
-    std::vector<std::string> problems;
-    std::string error;
-    const std::shared_ptr<const engine::JsonFile> file = engine::ParseJsonText(source, text, error);
-    const Json* records = file ? RecordList(*file, error) : nullptr;
-    if (!records) return {error};
+    const ScannedBank bank = ScanBank(text, source);
+    if (!bank.error.empty()) return {bank.error};
+    std::vector<std::string> problems = bank.problems;
     std::map<std::string, size_t> titles;
-    for (size_t index = 0; index < records->size(); ++index) {
-        const TAA taa = ReadRecord(*file, (*records)[index], index, problems);
+    for (size_t index = 0; index < bank.records.size(); ++index) {
+        const TAA& taa = bank.records[index];
         const std::string name = RecordName(source, index, taa.title);
         if (taa.answerArr.empty()) problems.push_back(name + " has no answers");
         const auto [seen, fresh] = titles.emplace(TextUtils::ToUpper(taa.title), index);

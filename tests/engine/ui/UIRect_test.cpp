@@ -189,3 +189,20 @@ TEST(UIRect, NoLocalPointOffCanvasOrScaledToNothing) {
     EXPECT_FALSE(flat->ContainsScreenPoint({540, 960}));
     EXPECT_EQ(local, Vec2(7, 7));
 }
+
+// Code that places an element by a local position, as it would a plain
+// object, moves its anchored position instead, whatever the anchors.
+TEST(UIRect, SetLocalPositionPutsThePivotThereThroughTheAnchoredPosition) {
+    World world;
+    SceneObject* frame = AddRect(world, "Frame", uitest::MakeCanvas(world), uitest::At({0, 0}, {400, 90}, false));
+    SceneObject* content = AddRect(world, "Content", frame, {{0, 0.5f}, {0, 0.5f}, {0, 1}, {30, 0}, {600, 80}});
+    auto* rect = content->GetComponent<UIRect>();
+    content->transform.SetLocalPosition({5, 5, 0});
+    rect->SetLocalPosition({0, 50, 3});
+    EXPECT_EQ(content->transform.LocalPosition(), Vec3(0, 0, 3));
+    ExpectNear(rect->anchoredPosition, {200, 50});
+    // The pivot (the upper-left corner) sits 50 above the frame's own origin, its centre.
+    Vec2 corners[4];
+    rect->GetWorldCorners(corners);
+    ExpectNear(corners[1], {540, 1010});
+}

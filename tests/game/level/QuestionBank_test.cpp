@@ -27,6 +27,28 @@ TEST(QuestionBank, LoaderSkipsWhatItCannotUseAndKeepsTheRest) {
                                }));
 }
 
+TEST(QuestionBank, ValuesOfTheWrongKindAreSkipped) {
+    const std::string text = R"({"titleAndAnswerList": [
+        {"title": 7, "answerArr": ["one"]},
+        {"title": "a pet", "answerArr": ["cat", 3, {"x": "dog"}, ["cow"], "hen"], "notes": {"answerArr": [1]}},
+        "loose",
+        {"title": "a fish", "answerArr": "cod"}
+    ], "other": [{"title": 1}]})";
+    const BankReading reading = ReadQuestionBank(text, "b.json");
+    ASSERT_EQ(reading.info.titleAndAnswerList.size(), 2u);
+    EXPECT_EQ(reading.info.titleAndAnswerList[1].answerArr, (std::vector<std::string>{"cat", "hen"}));
+    EXPECT_EQ(reading.skipped, (std::vector<std::string>{
+                                   "b.json: record 0 (\"\"): the title is a number, not a string; skipped",
+                                   "b.json: record 1 (\"a pet\"): answer 1 is a number, not a string; skipped",
+                                   "b.json: record 1 (\"a pet\"): answer 1 is an object, not a string; skipped",
+                                   "b.json: record 1 (\"a pet\"): answer 1 is a list, not a string; skipped",
+                                   "b.json: record 2 (\"\"): a record is {\"title\": ..., \"answerArr\": [...]}, not a string; skipped",
+                                   "b.json: record 3 (\"a fish\"): answerArr is a string, not a list; skipped",
+                                   "b.json: record 2 (\"\") has no answers; skipped",
+                                   "b.json: record 3 (\"a fish\") has no answers; skipped",
+                               }));
+}
+
 TEST(QuestionBank, UnreadableFileIsOneLine) {
     const struct {
         const char* text;
