@@ -11,6 +11,8 @@ adds its own course and characters. Run from the repository root:
 import json
 import os
 
+import feedback
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 WHITE = [1, 1, 1, 1]
@@ -82,7 +84,7 @@ def label(name, value, size, pos=(0, 0), box=(600, 80), color=WHITE, align="Cent
 
 
 def button(name, caption, pos, size, color, listeners, oid=None, font=56):
-    return obj(name, [rect(size, pos), image(color), comp("Button", onClick=listeners)],
+    return obj(name, [rect(size, pos), image(color), comp("Button", onClick=listeners)] + feedback.button_extras(name),
                [label("Label", caption, font, box=size)], oid=oid)
 
 
@@ -123,7 +125,7 @@ KEY_W, KEY_H, KEY_STEP = 96, 125, 104
 def key(name, caption, pos, size, method, oid, target_id):
     label_id = oid + "-label"
     return obj(name, [rect(size, pos), comp("Keyboard", targetText=ref(target_id), keyText=ref(label_id)),
-                      comp("Button", onClick=[listener(oid, "Keyboard", method)])],
+                      comp("Button", onClick=[listener(oid, "Keyboard", method)])] + feedback.key_extras(name, method),
                [obj("Face", [stretch(), image(KEY_FACE)]),
                 obj("Label", [stretch(), text(caption, 56, WHITE)], oid=label_id)], oid=oid)
 
@@ -145,6 +147,7 @@ def keyboard_panel(target_id):
 
 def page(name, oid, children, active, listeners_in=(), listeners_out=(), dim=0.45):
     fields = dict(activeWhenIn=True, disactiveWhenOut=True, delayDisactive=0.25)
+    fields.update(feedback.page_fields(name))
     if listeners_in:
         fields["onIn"] = list(listeners_in)
     if listeners_out:
