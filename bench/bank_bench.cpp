@@ -27,9 +27,11 @@ void BM_BankLoadAndShuffle(benchmark::State& state) {
     engine::Random().Seed(3);
     for (auto _ : state) {
         GameManager manager;
-        const BankReading reading = ReadQuestionBank(text, "generated.json");
-        for (const TAA& taa : reading.info.titleAndAnswerList) {
-            manager.titleAndAnswerList.push_back(TitleAndAnswer::TestClass{taa.title, taa.answerArr});
+        // As the level controller loads its bank.
+        BankReading reading = ReadQuestionBank(text, "generated.json");
+        manager.titleAndAnswerList.reserve(reading.info.titleAndAnswerList.size());
+        for (TAA& taa : reading.info.titleAndAnswerList) {
+            manager.titleAndAnswerList.push_back(TitleAndAnswer::TestClass{std::move(taa.title), std::move(taa.answerArr)});
         }
         manager.BuildTitleOrder();
         benchmark::DoNotOptimize(manager.titleOrder.data());

@@ -71,11 +71,12 @@ void GameManager::GetDataByJson() {
     if (!engine::LoadText("TitleAndAnswerJS", text, error)) {
         engine::Log(error);
     } else {
-        const BankReading reading = ReadQuestionBank(text, engine::AssetDir() + "/resources/TitleAndAnswerJS.json");
+        BankReading reading = ReadQuestionBank(text, engine::AssetDir() + "/resources/TitleAndAnswerJS.json");
         for (const std::string& line : reading.skipped) engine::Log(line);
         if (!reading.error.empty()) engine::Log(reading.error);
-        for (const TAA& taa : reading.info.titleAndAnswerList) {
-            titleAndAnswerList.push_back(TitleAndAnswer::TestClass{taa.title, taa.answerArr});
+        titleAndAnswerList.reserve(titleAndAnswerList.size() + reading.info.titleAndAnswerList.size());
+        for (TAA& taa : reading.info.titleAndAnswerList) {
+            titleAndAnswerList.push_back(TitleAndAnswer::TestClass{std::move(taa.title), std::move(taa.answerArr)});
         }
     }
     engine::Log("tta count : " + std::to_string(titleAndAnswerList.size()));
