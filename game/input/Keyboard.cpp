@@ -200,5 +200,7 @@ ENGINE_REGISTER_COMPONENT(Keyboard) {
         .Method("ShowJudgeUI", &Keyboard::ShowJudgeUI)
         .Method("HideUIForCharacterRun", &Keyboard::HideUIForCharacterRun)
         .Method("GetAnswersToTip", &Keyboard::GetAnswersToTip)
-        .Method("WaitForRun", &Keyboard::WaitForRun);
+        .Method("WaitForRun", &Keyboard::WaitForRun)
+        .Method("CreateAndMoveNew", &Keyboard::CreateAndMoveNew)
+        .Method("DelayBeginWalk", &Keyboard::DelayBeginWalk);
 }

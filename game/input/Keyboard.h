@@ -46,6 +46,11 @@ public:
     void HideUIForCharacterRun();
     engine::Routine WaitForRun(bool asr);
 
+    // --- The player's build ---
+    void CreateAndMoveNew();
+    engine::Routine BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex);
+    engine::Routine DelayBeginWalk();
+
     // --- Tips ---
     void GetAnswersToTip();
 

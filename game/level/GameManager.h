@@ -126,6 +126,15 @@ public:
     // --- The run barrier ---
     void JudgeCharecterIsCompleteRun(engine::ObjectRef character);
 
+    // --- The player's part changes and finish ---
+    void ArrivedDestination();
+    engine::Routine CarryBridgesNew();
+    void ChangePartAndChoiceTrack();
+    engine::Routine BackBridgesNew();
+    engine::Routine BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex);
+    void ArrivedAcceptPrize();
+    engine::Routine DestoryBridgeAndShowConfetti(engine::ObjectRef charater);
+
     // --- Level flow ---
     void StartGame();
     engine::Routine HideTipUI();
@@ -144,6 +153,7 @@ public:
 
 private:
     void MirrorSystemKeyboard();
+    void ArrivedOnTrack(int part);
 
     bool isFirstRun = false;
     engine::AnalyticsParameters eventParameters;
@@ -154,7 +164,7 @@ private:
     engine::ObjectRef playerBridgeStartPos;
     std::vector<engine::ObjectRef> tempBridgeArr;
     int overstepBrigeCount = 0;
-    std::map<engine::SceneObject*, int> rankCharacter;
+    std::vector<std::pair<engine::ObjectRef, int>> rankCharacter;
     int currentLevelLoad = 0;
     int tempRandomIdle = 0;
 };

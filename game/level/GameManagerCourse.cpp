@@ -147,5 +147,11 @@ ENGINE_REGISTER_COMPONENT(GameManager) {
         .Method("ReStartGame", &GameManager::ReStartGame)
         .Method("NextGame", &GameManager::NextGame)
         .Method("InitCallback", &GameManager::InitCallback)
-        .Method("TestChangeColor", &GameManager::TestChangeColor);
+        .Method("TestChangeColor", &GameManager::TestChangeColor)
+        .Method("ArrivedDestination", &GameManager::ArrivedDestination)
+        .Method("CarryBridgesNew", &GameManager::CarryBridgesNew)
+        .Method("ChangePartAndChoiceTrack", &GameManager::ChangePartAndChoiceTrack)
+        .Method("BackBridgesNew", &GameManager::BackBridgesNew)
+        .Method("ArrivedAcceptPrize", &GameManager::ArrivedAcceptPrize)
+        .Method("DestoryBridgeAndShowConfetti", &GameManager::DestoryBridgeAndShowConfetti);
 }

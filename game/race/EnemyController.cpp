@@ -1,15 +1,34 @@
 #include "race/EnemyController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/tweening/Tweening.h"
+#include "level/EnemyTrack.h"
 #include "level/GameManager.h"
+#include "planks/Bridge.h"
+#include "race/Building.h"
+#include "race/Characters.h"
+#include "race/Finish.h"
+#include "util/TextUtils.h"
+#include "util/Utf8.h"
 
 EnemyController::EnemyController() {
     for (char c = 'A'; c <= 'Z'; ++c) bigLetterArr.push_back(std::string(1, c));
 }
 
-void EnemyController::Start() { isCompleteRun = true; }
+void EnemyController::Start() {
+    isCompleteRun = true;
+    StartRoutine(BeginReckonByTime(), "BeginReckonByTime");
+}
+
+engine::Color EnemyController::Colour() const {
+    const EnemyTrack* track = GameObject().GetComponent<EnemyTrack>();
+    return track ? track->enemyBridgeColor : engine::Color{};
+}
+
+// --- Answering ---
 
 void EnemyController::ChoiceAnswerContent() {
     GameManager* game = GameManager::instance.Get();
@@ -36,11 +55,247 @@ void EnemyController::ChoiceAnswerContent() {
 
 void EnemyController::EnemyAnswerQuestion() {
     GameManager* game = GameManager::instance.Get();
-    // Until the race builds planks, a right answer ends the rival's run as a wrong one does.
-    isCompleteRun = true;
-    lastRollBridgeCount = 0;
-    if (game) game->JudgeCharecterIsCompleteRun(&GameObject());
+    if (isAnswer) {
+        CreateAndMoveNew();
+    } else {
+        isCompleteRun = true;
+        lastRollBridgeCount = 0;
+        if (game) game->JudgeCharecterIsCompleteRun(&GameObject());
+    }
     tempBridgeArr.clear();
+}
+
+// --- Building and walking ---
+
+void EnemyController::CreateAndMoveNew() {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    const std::vector<std::string>& answers = game->currentTitle.answerArr;
+    const std::string picked = randomAnswerNum < static_cast<int>(answers.size()) ? answers[randomAnswerNum] : std::string();
+    currentAnswerContentCount = Utf8Length(picked);
+    const int n = currentAnswerContentCount;
+    const int c = currnetBridgeIndex;
+    const int slots = SlotCount(currentPart);
+    overstepBrigeCount = 0;
+    totalBridge += n;
+    if (slots < c + n) {
+        overstepBrigeCount = c + n - slots;
+        engine::Log("overstepBrigeCount:" + std::to_string(overstepBrigeCount));
+    }
+    const int k = n - overstepBrigeCount;
+    const std::string letters = TextUtils::ToUpper(contentStr);
+    BuildCarriedStack(CarriedStackDef{enemyCarryBridgePos, letters, Colour()});
+    for (int s = 0; s < k; ++s) {
+        engine::SceneObject* place = ChildAt(enemyBridgeStartPos, c + s);
+        tempBridgeArr.emplace_back(place);
+        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(Utf8At(letters, s));
+    }
+    targetBridgeIndex = c + k;
+    doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
+    for (int s = 0; s < k; ++s) {
+        engine::SceneObject* place = tempBridgeArr[s].Get();
+        if (Bridge* bridge = BridgeOf(place)) bridge->bridgeIndex = s + c;
+        StartRoutine(BurnBridge(tempBridgeArr[s], ChildAt(enemyCarryBridgePos, n - 1 - s), s), "BurnBridge");
+        if (place) doPathPointArr[s] = WalkPoint(*place);
+    }
+    EnemyMoveByDopath();
+    currnetBridgeIndex = c + n;
+    tempBridgeArr.clear();
+}
+
+engine::Routine EnemyController::BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex) {
+    // Built before the co_await: g++ 12 mishandles temporaries inside a co_await expression.
+    LightDef light = MakeLight(bInBridge, bInCarryBrige, delayIndex, moveSpeed, Colour(), GameObject().name);
+    co_await LightPlank(std::move(light));
+}
+
+void EnemyController::EnemyMoveByDopath() {
+    isCompleteRun = false;
+    SetCarryAni();
+    engine::PathDef path;
+    path.lookAhead = 0.5f;
+    path.lockX = true;
+    path.lockZ = true;
+    engine::Ref<EnemyController> self(this);
+    twee = engine::TweenPath(GetTransform(), doPathPointArr, moveSpeed * static_cast<float>(doPathPointArr.size()), path)
+               .SetEase(engine::Ease::Linear)
+               .OnComplete([self] {
+                   if (EnemyController* enemy = self.Get()) enemy->EndOfWalk();
+               });
+}
+
+void EnemyController::EndOfWalk() {
+    GameManager* game = GameManager::instance.Get();
+    const int slots = SlotCount(currentPart);
+    if (targetBridgeIndex < slots) {
+        isCompleteRun = true;
+        if (game) game->JudgeCharecterIsCompleteRun(&GameObject());
+        SetRandomIdleAni();
+        return;
+    }
+    lastRollBridgeCount = currentAnswerContentCount;
+    if (targetBridgeIndex == slots) {
+        SetWalkAni();
+    } else {
+        SetCarryAni();
+    }
+    StartRoutine(CarryBridgesNew(), "CarryBridgesNew");
+    isInPlatForm = true;
+}
+
+engine::Routine EnemyController::BeginReckonByTime() {
+    while (GameManager::instance && GameManager::instance->isReckonTime) {
+        reckonTimeValue += 0.01f;
+        co_await engine::WaitSeconds(0.1f);
+    }
+    co_await engine::NextFrame();
+}
+
+void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
+    if (aniThread) StopRoutine(aniThread);
+    aniThread = 0;
+    engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0);
+    SetAnimatorBool(GameObject(), "IsRandomIdle", false);
+    SetAnimatorBool(GameObject(), offFlag, false);
+    SetAnimatorBool(GameObject(), onFlag, true);
+}
+
+void EnemyController::SetCarryAni() { SetMovingMode("IsCarry", "IsWalking"); }
+
+void EnemyController::SetWalkAni() { SetMovingMode("IsWalking", "IsCarry"); }
+
+void EnemyController::SetRandomIdleAni() {
+    aniThread = StartRoutine(PlayRandomIdleAniWithInterval(), "PlayRandomIdleAniWithInterval");
+    engine::TweenLocalRotate(GetTransform(), {0, 180, 0}, 0.5f);
+    SetAnimatorBool(GameObject(), "IsCarry", false);
+    SetAnimatorBool(GameObject(), "IsWalking", false);
+    SetAnimatorBool(GameObject(), "IsRandomIdle", true);
+    const GameManager* game = GameManager::instance.Get();
+    if (game && !game->randomIdleArr.empty()) {
+        tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
+        PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
+    }
+}
+
+engine::Routine EnemyController::PlayRandomIdleAniWithInterval() {
+    while (ttttt < 1000) {
+        randomPRIWaitTime = engine::Random().Range(2.0f, 4.0f);
+        co_await engine::WaitSeconds(randomPRIWaitTime);
+        SetAnimatorBool(GameObject(), "IsRandomIdle", false);
+        randomPRIPlayTime = engine::Random().Range(4.0f, 6.0f);
+        co_await engine::WaitSeconds(randomPRIPlayTime);
+        SetAnimatorBool(GameObject(), "IsRandomIdle", true);
+        const GameManager* game = GameManager::instance.Get();
+        if (game && !game->randomIdleArr.empty()) {
+            tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
+            PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
+        }
+        ttttt += 1;
+    }
+    co_await engine::NextFrame();
+}
+
+// --- Part changes ---
+
+engine::Routine EnemyController::CarryBridgesNew() {
+    co_await engine::WaitSeconds(0.5f);
+    ChangePartAndChoiceTrack();
+    co_await engine::NextFrame();
+}
+
+void EnemyController::ChangePartAndChoiceTrack() {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    currentPart += 1;
+    const int q = currentPart;
+    if (q > static_cast<int>(game->partWithLevelList.size()) - 1) {
+        ArrivedAcceptPrize();
+        return;
+    }
+    const TrackChoice choice = ChooseTrack(*game, q, lastPartTrackIndex);
+    engine::SceneObject* track = choice.track.Get();
+    if (!track) return;
+    enemyBridgeStartPos = ChildAt(choice.track, 1);
+    engine::SceneObject* entry = ChildAt(choice.track, 0);
+    GetTransform().SetParent(&track->transform, true);
+    lastPartTrackIndex = choice.index;
+    engine::SceneObject* carry = enemyCarryBridgePos.Get();
+    if (carry && carry->transform.ChildCount() > 0) {
+        SetCarryAni();
+    } else {
+        SetWalkAni();
+    }
+    if (!entry) return;
+    tweeRotate = engine::TweenLookAt(GetTransform(), entry->transform.Position(), 0.5f);
+    if (game->isArrivedDestination) return;
+    engine::Ref<EnemyController> self(this);
+    twee = engine::TweenMove(GetTransform(), entry->transform.Position(), walkSpeed)
+               .SetEase(engine::Ease::Linear)
+               .OnComplete([self, q] {
+                   if (EnemyController* enemy = self.Get()) enemy->ArrivedOnTrack(q);
+               });
+}
+
+void EnemyController::ArrivedOnTrack(int part) {
+    tweeRotate = engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0.3f);
+    arrivedTime = reckonTimeValue;
+    isInPlatForm = false;
+    if (currnetBridgeIndex != SlotCount(part - 1)) {
+        StartRoutine(BackBridgesNew(), "BackBridgesNew");
+        return;
+    }
+    currnetBridgeIndex = 0;
+    targetBridgeIndex = 0;
+    isCompleteRun = true;
+    if (GameManager* game = GameManager::instance.Get()) game->JudgeCharecterIsCompleteRun(&GameObject());
+    SetRandomIdleAni();
+}
+
+engine::Routine EnemyController::BackBridgesNew() {
+    const GameManager* game = GameManager::instance.Get();
+    co_await engine::WaitSeconds(game ? game->bridgeDownSpeed : 0);
+    overstepBrigeCountInPlatform = 0;
+    if (isDead) co_return;
+    engine::SceneObject* holder = enemyBridgeStartPos.Get();
+    engine::SceneObject* carry = enemyCarryBridgePos.Get();
+    const int m = carry ? carry->transform.ChildCount() : 0;
+    bridgeCountInCarry = m;
+    const int places = holder ? holder->transform.ChildCount() : 0;
+    if (places < m) overstepBrigeCountInPlatform = m - places;
+    const int k = m - overstepBrigeCountInPlatform;
+    currnetBridgeIndex = 0;
+    targetBridgeIndex = m;
+    for (int s = 0; s < k; ++s) tempBridgeArr.emplace_back(ChildAt(enemyBridgeStartPos, s));
+    doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
+    for (int s = 0; s < k; ++s) {
+        engine::ObjectRef carried = ChildAt(enemyCarryBridgePos, m - 1 - s);
+        engine::SceneObject* place = tempBridgeArr[s].Get();
+        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(BridgeOf(carried) ? BridgeOf(carried)->Letter() : "");
+        StartRoutine(BurnBridge(tempBridgeArr[s], carried, s), "BurnBridge");
+        if (place) doPathPointArr[s] = WalkPoint(*place);
+    }
+    EnemyMoveByDopath();
+    currnetBridgeIndex = m;
+    tempBridgeArr.clear();
+    co_await engine::NextFrame();
+}
+
+// --- Finish ---
+
+void EnemyController::ArrivedAcceptPrize() {
+    FinishDef def;
+    def.finisher = &GameObject();
+    def.byPlayer = false;
+    engine::Ref<EnemyController> self(this);
+    def.removePlanks = [self](engine::ObjectRef character) {
+        if (EnemyController* enemy = self.Get()) enemy->StartRoutine(enemy->DestoryBridgeAndShowConfetti(character), "DestoryBridgeAndShowConfetti");
+    };
+    RunFinish(def, rankCharacter);
+}
+
+engine::Routine EnemyController::DestoryBridgeAndShowConfetti(engine::ObjectRef charater) {
+    DestroyCarriedPlanks(charater);
+    co_await engine::NextFrame();
 }
 
 ENGINE_REGISTER_COMPONENT(EnemyController) {
@@ -49,11 +304,37 @@ ENGINE_REGISTER_COMPONENT(EnemyController) {
         .Field("currentPart", &EnemyController::currentPart)
         .Field("totalBridge", &EnemyController::totalBridge)
         .Field("lastRollBridgeCount", &EnemyController::lastRollBridgeCount)
+        .Field("lastPartTrackIndex", &EnemyController::lastPartTrackIndex)
         .Field("moveSpeed", &EnemyController::moveSpeed)
+        .Field("walkSpeed", &EnemyController::walkSpeed)
+        .Field("delayMoveTime", &EnemyController::delayMoveTime)
+        .Field("reckonTimeValue", &EnemyController::reckonTimeValue)
+        .Field("arrivedTime", &EnemyController::arrivedTime)
+        .Field("amendMoveValue", &EnemyController::amendMoveValue)
+        .Field("isInPlatForm", &EnemyController::isInPlatForm)
         .Field("isCompleteRun", &EnemyController::isCompleteRun)
         .Field("isDead", &EnemyController::isDead)
         .Field("isAnswer", &EnemyController::isAnswer)
         .Field("contentStr", &EnemyController::contentStr)
+        .Field("nameCol", &EnemyController::nameCol)
+        .Field("enemyBridgeStartPos", &EnemyController::enemyBridgeStartPos)
+        .Field("enemyCarryBridgePos", &EnemyController::enemyCarryBridgePos)
+        .Field("enemyOriginStartPos", &EnemyController::enemyOriginStartPos)
+        .Field("enemyOriginBridgeStartPos", &EnemyController::enemyOriginBridgeStartPos)
+        .Field("enemySpine", &EnemyController::enemySpine)
+        .Field("enemyName", &EnemyController::enemyName)
+        .Field("enemyNationalFlag", &EnemyController::enemyNationalFlag)
         .Method("ChoiceAnswerContent", &EnemyController::ChoiceAnswerContent)
-        .Method("EnemyAnswerQuestion", &EnemyController::EnemyAnswerQuestion);
+        .Method("EnemyAnswerQuestion", &EnemyController::EnemyAnswerQuestion)
+        .Method("CreateAndMoveNew", &EnemyController::CreateAndMoveNew)
+        .Method("EnemyMoveByDopath", &EnemyController::EnemyMoveByDopath)
+        .Method("BeginReckonByTime", &EnemyController::BeginReckonByTime)
+        .Method("SetCarryAni", &EnemyController::SetCarryAni)
+        .Method("SetWalkAni", &EnemyController::SetWalkAni)
+        .Method("SetRandomIdleAni", &EnemyController::SetRandomIdleAni)
+        .Method("PlayRandomIdleAniWithInterval", &EnemyController::PlayRandomIdleAniWithInterval)
+        .Method("CarryBridgesNew", &EnemyController::CarryBridgesNew)
+        .Method("ChangePartAndChoiceTrack", &EnemyController::ChangePartAndChoiceTrack)
+        .Method("BackBridgesNew", &EnemyController::BackBridgesNew)
+        .Method("ArrivedAcceptPrize", &EnemyController::ArrivedAcceptPrize);
 }

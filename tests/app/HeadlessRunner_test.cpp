@@ -55,11 +55,11 @@ TEST(HeadlessRunner, PlaysOnePromptEndToEnd) {
                                           "answer right\n"
                                           "frames 2\n"
                                           "expect right\n"
-                                          "wait 3\n"
+                                          "wait 12\n"
                                           "answer wrong\n"
                                           "frames 2\n"
                                           "expect judged: ZQX wrong\n"
-                                          "wait 3\n");
+                                          "wait 12\n");
     const GameRun run = RunGame("--headless --scene 0 --seed 5 --dump-state --script '" + script + "'", data.path);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("judged: "), std::string::npos);

@@ -250,19 +250,124 @@ def tip_templates():
     return entry, comma
 
 
+# --- Courses ---
+
+STEP = 1.2          # between neighbouring planks on a straight track
+GAP = 3.0           # platform between the end of one part and the next part's entry
+LANE = 3.0          # between neighbouring tracks of a part
+COLOURS = [[0.2, 0.55, 1, 1], [1, 0.35, 0.3, 1], [0.3, 0.85, 0.35, 1], [1, 0.8, 0.2, 1], [0.75, 0.4, 1, 1]]
+NAMES = ["YOU", "MAX", "LUNA", "KAI", "ZOE"]
+
+
+def course_shape(index):
+    """Tracks and slot counts per part; later levels run longer, with fewer lanes to share."""
+    first = [5, 8 + index % 3]
+    middle = [[3, 9], [2, 10], [3, 11], [1, 12], [2, 12], [1, 14]]
+    count = 2 + index // 3
+    parts = [first] + [middle[(index + p) % len(middle)] for p in range(count)] + [[1, 8 + index]]
+    return parts
+
+
+def track(name, oid, position):
+    return obj(name, [], [obj("Entry", [], position=(0, 0, 0)),
+                          obj("Holder", [], position=(0, 0, STEP))], oid=oid, position=position)
+
+
+def character(i, track_id, start, is_player):
+    cid = "player" if is_player else "rival-%d" % (i - 1)
+    name = "Player" if is_player else "Rival %d" % i
+    colour = COLOURS[i]
+    body = obj("Body", [comp("MeshRenderer", mesh="Capsule", sharedMaterial=None)], position=(0, 1, 0))
+    label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
+                oid=cid + "-name", position=(0, 2.6, 0))
+    carry = obj("CarryPoint", [], oid=cid + "-carry", position=(0, 1.6, -0.6))
+    holder = ref(track_id, "Holder")
+    if is_player:
+        controller = comp("PlayerController", moveSpeed=0.22, walkSpeed=0.8, delayMoveTime=0.5,
+                          playerBridgeStartPos=holder, playerCarryBridgePos=ref(carry["id"]),
+                          playerName=ref(label["id"]))
+        track_colour = comp("PlayerTrack", playerBridgeColor=colour)
+    else:
+        controller = comp("EnemyController", moveSpeed=0.24 + 0.02 * i, walkSpeed=0.9, enemyBridgeStartPos=holder,
+                          enemyCarryBridgePos=ref(carry["id"]), enemyOriginStartPos=ref(track_id, "Entry"),
+                          enemyOriginBridgeStartPos=holder, enemyName=ref(label["id"]), lastPartTrackIndex=start)
+        track_colour = comp("EnemyTrack", enemyBridgeColor=colour)
+    if is_player:
+        controller["fields"]["lastPartTrackIndex"] = start
+    return obj(name, [controller, track_colour, comp("Animator")], [body, label, carry], oid=cid,
+               tag="Player" if is_player else "Enemy")
+
+
 def level(index):
-    characters = [obj("Player", [comp("Animator")], tag="Player", oid="player", position=(0, 0, 0))]
-    for i in range(4):
-        characters.append(obj("Rival %d" % (i + 1), [comp("EnemyController"), comp("Animator")], tag="Enemy",
-                              oid="rival-%d" % i, position=(2.5 * (i + 1), 0, 0)))
-    parts = [obj("Part %d" % p, position=(0, 0, 12 * p)) for p in range(3 + index % 3)]
-    overrides = [{"path": "GameManager", "component": "GameManager", "fields": {
-        "player": ref("player"), "enemyList": [ref("rival-%d" % i) for i in range(4)]}}]
+    shape = course_shape(index)
+    parts, part_records, counts = [], [], []
+    z = 0.0
+    first_tracks = []
+    for p, (tracks, slots) in enumerate(shape):
+        ids = []
+        lane_objects = []
+        for t in range(tracks):
+            tid = "track-%d-%d" % (p, t)
+            ids.append(tid)
+            lane_objects.append(track("Track %d" % t, tid, ((t - (tracks - 1) / 2) * LANE, 0, z)))
+        parts.append(obj("Part %d" % p, [], lane_objects))
+        part_records.append({"partWithTarcks": [ref(tid) for tid in ids]})
+        counts.append(slots)
+        if p == 0:
+            first_tracks = ids
+        z += STEP * (slots + 1) + GAP
+    # Every character starts on its own lane of the first part, the player in the middle.
+    starts = [2, 0, 1, 3, 4]
+    characters = []
+    for i, lane in enumerate(starts):
+        characters.append((first_tracks[lane], character(i, first_tracks[lane], lane, i == 0)))
+    for p, part in enumerate(parts):
+        if p == 0:
+            for t, lane in enumerate(part["children"]):
+                lane["children"] += [c for (tid, c) in characters if tid == lane["id"]]
+    finish_z = z + 2
+    prizes = [obj("Prize %d" % (k + 1), [comp("MeshRenderer", mesh="Cylinder")], oid="prize-%d" % k,
+                  position=(x, h, finish_z)) for k, (x, h) in enumerate([(0, 1.0), (-2.2, 0.6), (2.2, 0.3)])]
+    confetti = obj("Confetti", [], [obj("Burst %d" % k, [], active=False, position=(k * 2 - 2, 4, finish_z))
+                                    for k in range(3)], oid="confetti")
+    cameras = obj("Cameras", [comp("CameraManager", main=ref("common", "Main Camera"), curVCamName="Race",
+                                   vcams=[{"name": "Race", "cam": ref("race-cam")},
+                                          {"name": "Ceremony", "cam": ref("ceremony-cam")}])], [
+        obj("CameraFollow", [comp("CameraCubeFollowPlayer", followTarget=ref("player"))], oid="camera-follow",
+            position=(0, 0, 0)),
+        obj("Race Camera", [comp("VirtualCamera", follow=ref("camera-follow"), lookAt=ref("camera-follow"),
+                                 followOffset=[0, 9, -9])], oid="race-cam"),
+        obj("Ceremony Camera", [comp("VirtualCamera", lookAt=ref("prize-0"))], oid="ceremony-cam", active=False,
+            position=(0, 4, finish_z - 9)),
+    ])
+    game_fields = {
+        "player": ref("player"), "enemyList": [ref("rival-%d" % i) for i in range(4)],
+        "bridgePrefab": "Bridge", "bridgeInterval": [0, 0, STEP], "carryBridgeInterval": [0, 0.22, 0],
+        "carryBridgeScaleBack": [0.6, 0.6, 0.6], "bridgeDownSpeed": 0.3, "tForce": 400,
+        "partBridgeCountToDestination": counts, "partWithLevelList": part_records,
+        "tempBridgeParentEnv": ref("fallen"), "confettiArr": ref("confetti"),
+        "acceptPrizeList": [ref("prize-%d" % k) for k in range(3)], "vCam": ref("race-cam"),
+        "vCam2": ref("ceremony-cam"), "cameraFollowCubeObj": ref("camera-follow"), "isAi": True,
+    }
+    overrides = [{"path": "GameManager", "component": "GameManager", "fields": game_fields}]
     return {"objects": [
         {"id": "common", "template": "LevelCommon", "overrides": overrides},
-        obj("Characters", [], characters),
-        obj("Course", [], parts),
+        obj("Course", [], parts + prizes),
+        confetti,
+        obj("Fallen Planks", [], oid="fallen"),
+        cameras,
     ]}
+
+
+def plank_template():
+    return {"object": obj("Bridge", [comp("Bridge", delayChangeColorTime=0.2, delayFlyTime=0.25,
+                                          bridgeColor=[1, 1, 1, 1], outsideColor=[0.55, 0.35, 0.2, 1],
+                                          bridgeObj=ref("body"), destinationObj=ref("walk"), textLetter=ref("letter"))], [
+        obj("Body", [comp("MeshRenderer", mesh="Box")], oid="body", scale=(1.0, 0.2, 1.1)),
+        obj("Walk", [], oid="walk", position=(0, 0.1, 0)),
+        obj("Letter", [comp("TextMesh", text="", color=[0, 0, 0, 1], characterSize=0.6)], oid="letter",
+            position=(0, 0.12, 0)),
+    ])}
 
 
 def write(relative, data):
@@ -278,6 +383,7 @@ def main():
     entry, comma = tip_templates()
     write("assets/templates/TipEntry.json", entry)
     write("assets/templates/TipComma.json", comma)
+    write("assets/templates/Bridge.json", plank_template())
     scenes = []
     for i in range(12):
         name = "levels/Level%02d.json" % (i + 1)

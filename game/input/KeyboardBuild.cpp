@@ -1,0 +1,139 @@
+// Keyboard: the answer sequence that follows a confirmation, and the
+// player's build of planks from a right answer.
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
+#include "input/Keyboard.h"
+#include "level/GameManager.h"
+#include "level/PlayerTrack.h"
+#include "planks/Bridge.h"
+#include "race/Building.h"
+#include "race/Characters.h"
+#include "race/EnemyController.h"
+#include "race/PlayerController.h"
+#include "ui/TestUIPage.h"
+#include "ui/UIAnswerLabel.h"
+#include "ui/UIManager.h"
+#include "util/Utf8.h"
+
+namespace {
+
+PlayerController* Player() {
+    GameManager* game = GameManager::instance.Get();
+    engine::SceneObject* player = game ? game->player.Get() : nullptr;
+    return player ? player->GetComponent<PlayerController>() : nullptr;
+}
+
+engine::Color PlayerColour() {
+    const GameManager* game = GameManager::instance.Get();
+    engine::SceneObject* player = game ? game->player.Get() : nullptr;
+    const PlayerTrack* track = player ? player->GetComponent<PlayerTrack>() : nullptr;
+    return track ? track->playerBridgeColor : engine::Color{};
+}
+
+// The input's answer label back to its idle look: no mask, count 0.
+void ResetInputLabel() {
+    UIManager* ui = UIManager::instance.Get();
+    TestUIPage* input = ui ? ui->inputObjUI.Get() : nullptr;
+    UIAnswerLabel* label = input ? input->GameObject().GetComponent<UIAnswerLabel>() : nullptr;
+    if (!label) return;
+    if (engine::UIImage* mask = label->maskImg.Get()) {
+        if (engine::UIRect* rect = mask->GameObject().GetComponent<engine::UIRect>()) rect->SetWidth(0);
+        mask->GameObject().SetActive(false);
+    }
+    if (engine::UIText* judge = label->judgeText.Get()) judge->SetText("0");
+}
+
+}  // namespace
+
+engine::Routine Keyboard::WaitForRun(bool asr) {
+    ShowJudgeUI();
+    const UIManager* ui = UIManager::instance.Get();
+    co_await engine::WaitSeconds((ui ? ui->goMaskImgTime : 0) + 1.2f);
+    HideUIForCharacterRun();
+    GameManager* game = GameManager::instance.Get();
+    if (!game) co_return;
+    PlayerController* player = Player();
+    if (asr && player) {
+        const engine::UIText* target = targetText.Get();
+        player->contentStr = target ? target->text : std::string();
+        CreateAndMoveNew();
+    } else {
+        if (player) {
+            player->lastRollBridgeCount = 0;
+            player->isCompleteRun = true;
+        }
+        game->JudgeCharecterIsCompleteRun(game->player);
+    }
+    if (game->isAi) {
+        enemyCount = static_cast<int>(game->enemyList.size());
+        for (const engine::ObjectRef& rival : game->enemyList) {
+            engine::SceneObject* object = rival.Get();
+            if (EnemyController* enemy = object ? object->GetComponent<EnemyController>() : nullptr) enemy->EnemyAnswerQuestion();
+        }
+    } else {
+        for (const engine::ObjectRef& rival : game->enemyList) game->JudgeCharecterIsCompleteRun(rival);
+    }
+    game->ChangeTitle();
+    tempBridgeArr.clear();
+    answerIsRight = false;
+    if (engine::UIText* target = targetText.Get()) target->SetText("");
+    ResetInputLabel();
+    co_await engine::NextFrame();
+}
+
+void Keyboard::CreateAndMoveNew() {
+    GameManager* game = GameManager::instance.Get();
+    PlayerController* player = Player();
+    if (!game || !player) return;
+    const int n = game->bridgeCount;
+    const int c = player->currnetBridgeIndex;
+    const int slots = SlotCount(player->currentPart);
+    overstepBrigeCount = 0;
+    playerBridgeStartPos = player->playerBridgeStartPos;
+    tempCurrentBridgeIndex = c;
+    player->totalBridge += n;
+    if (slots < c + n) {
+        overstepBrigeCount = c + n - slots;
+        engine::Log("overstepBrigeCount:" + std::to_string(overstepBrigeCount));
+    }
+    const int k = n - overstepBrigeCount;
+    const engine::Color colour = PlayerColour();
+    BuildCarriedStack(CarriedStackDef{player->playerCarryBridgePos, player->contentStr, colour});
+    for (int s = 0; s < k; ++s) {
+        engine::SceneObject* place = ChildAt(playerBridgeStartPos, c + s);
+        tempBridgeArr.emplace_back(place);
+        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(Utf8At(player->contentStr, s));
+    }
+    player->targetBridgeIndex = c + k;
+    tempTargetBridgeIndex = c + k;
+    player->doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
+    for (int s = 0; s < k; ++s) {
+        engine::SceneObject* place = tempBridgeArr[s].Get();
+        if (Bridge* bridge = BridgeOf(place)) bridge->bridgeIndex = s + c;
+        StartRoutine(BurnBridge(tempBridgeArr[s], ChildAt(player->playerCarryBridgePos, n - 1 - s), s), "BurnBridge");
+        if (place) player->doPathPointArr[s] = WalkPoint(*place);
+    }
+    StartRoutine(DelayBeginWalk(), "DelayBeginWalk");
+    player->currnetBridgeIndex = c + n;
+    tempCurrentBridgeIndex = c + n;
+    tempBridgeArr.clear();
+}
+
+engine::Routine Keyboard::BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex) {
+    const PlayerController* player = Player();
+    const GameManager* game = GameManager::instance.Get();
+    const std::string owner = game && game->player ? game->player->name : std::string();
+    // Built before the co_await: g++ 12 mishandles temporaries inside a co_await expression.
+    LightDef light = MakeLight(bInBridge, bInCarryBrige, delayIndex, player ? player->moveSpeed : 0, PlayerColour(), owner);
+    co_await LightPlank(std::move(light));
+}
+
+engine::Routine Keyboard::DelayBeginWalk() {
+    PlayerController* player = Player();
+    co_await engine::WaitSeconds(player ? player->delayMoveTime : 0);
+    if ((player = Player())) player->PlayerMoveByDopath();
+    co_await engine::NextFrame();
+}

@@ -1,0 +1,162 @@
+#include "race/Finish.h"
+
+#include <algorithm>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Rng.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Settings.h"
+#include "engine/services/Analytics.h"
+#include "engine/tweening/Tweening.h"
+#include "level/GameManager.h"
+#include "planks/Bridge.h"
+#include "race/Characters.h"
+#include "race/EnemyController.h"
+#include "race/PlayerController.h"
+#include "ui/TestUIPage.h"
+#include "ui/UIGame.h"
+#include "ui/UIManager.h"
+#include "ui/UIPage.h"
+
+namespace {
+
+int TotalOf(const engine::SceneObject& character) {
+    if (const PlayerController* p = character.GetComponent<PlayerController>()) return p->totalBridge;
+    if (const EnemyController* e = character.GetComponent<EnemyController>()) return e->totalBridge;
+    return 0;
+}
+
+engine::Tween* MoveOf(engine::SceneObject& character, bool rotation) {
+    if (PlayerController* p = character.GetComponent<PlayerController>()) return rotation ? &p->tweeRotate : &p->twee;
+    if (EnemyController* e = character.GetComponent<EnemyController>()) return rotation ? &e->tweeRotate : &e->twee;
+    return nullptr;
+}
+
+void Kill(engine::SceneObject* character, bool rotationToo) {
+    if (!character) return;
+    if (engine::Tween* move = MoveOf(*character, false)) move->Kill();
+    if (!rotationToo) return;
+    if (engine::Tween* turn = MoveOf(*character, true)) turn->Kill();
+}
+
+void SwitchToCeremony(const GameManager& game) {
+    if (engine::SceneObject* race = game.vCam.Get()) {
+        if (engine::VirtualCamera* camera = race->GetComponent<engine::VirtualCamera>()) {
+            camera->follow.Reset();
+            camera->lookAt.Reset();
+        }
+        race->SetActive(false);
+    }
+    if (engine::SceneObject* ceremony = game.vCam2.Get()) ceremony->SetActive(true);
+}
+
+void Place(engine::SceneObject& character, engine::SceneObject& prize, bool reparent,
+           const std::function<void(engine::ObjectRef)>& removePlanks) {
+    engine::TweenMove(character.transform, prize.transform.Position(), 0);
+    engine::TweenRotate(character.transform, {0, 180, 0}, 0);
+    PlayAnimatorState(character, "Excited");
+    if (reparent) character.transform.SetParent(&prize.transform, true);
+    if (removePlanks) removePlanks(&character);
+}
+
+}  // namespace
+
+TrackChoice ChooseTrack(const GameManager& game, int q, int t) {
+    const GameManager::CurrentLevelWithPart& prev = game.partWithLevelList[q - 1];
+    const GameManager::CurrentLevelWithPart& next = game.partWithLevelList[q];
+    TrackChoice choice;
+    if (prev.separateRoad && t >= 0 && t < static_cast<int>(prev.assignTrancksCount.size())) {
+        choice.count = static_cast<int>(prev.assignTrancksCount[t].currentAssignTracksArr.size());
+        choice.index = t + engine::Random().Range(0, choice.count);
+    } else {
+        choice.count = static_cast<int>(next.partWithTarcks.size());
+        choice.index = engine::Random().Range(0, choice.count);
+    }
+    if (choice.index >= 0 && choice.index < static_cast<int>(next.partWithTarcks.size())) {
+        choice.track = next.partWithTarcks[choice.index];
+    }
+    return choice;
+}
+
+void DestroyCarriedPlanks(const engine::ObjectRef& character) {
+    engine::SceneObject* object = character.Get();
+    if (!object) return;
+    engine::ObjectRef carry;
+    if (object->CompareTag("Player")) {
+        if (const PlayerController* p = object->GetComponent<PlayerController>()) carry = p->playerCarryBridgePos;
+    } else if (const EnemyController* e = object->GetComponent<EnemyController>()) {
+        carry = e->enemyCarryBridgePos;
+    }
+    engine::SceneObject* holder = carry.Get();
+    if (!holder) return;
+    std::vector<engine::ObjectRef> planks;
+    for (engine::Transform* child : holder->transform.Children()) planks.emplace_back(&child->Object());
+    for (const engine::ObjectRef& plank : planks) {
+        if (Bridge* bridge = BridgeOf(plank)) bridge->BridgeDestorySelf();
+    }
+}
+
+void RunFinish(const FinishDef& def, RankList& rankCharacter) {
+    GameManager* game = GameManager::instance.Get();
+    if (!game || !def.finisher) return;
+    if (def.byPlayer) game->isArrivedDestination = true;
+    SwitchToCeremony(*game);
+    if (def.removePlanks) def.removePlanks(def.finisher);
+
+    if (engine::SceneObject* player = game->player.Get()) rankCharacter.emplace_back(player, TotalOf(*player));
+    for (const engine::ObjectRef& rival : game->enemyList) {
+        engine::SceneObject* object = rival.Get();
+        if (!object) continue;
+        if (def.byPlayer) Kill(object, true);
+        rankCharacter.emplace_back(object, TotalOf(*object));
+    }
+    std::stable_sort(rankCharacter.begin(), rankCharacter.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [character, total] : rankCharacter) {
+        if (const engine::SceneObject* object = character.Get()) engine::Log(object->name + ":" + std::to_string(total));
+    }
+    if (!def.byPlayer) {
+        Kill(game->player.Get(), false);
+        for (const engine::ObjectRef& rival : game->enemyList) {
+            Kill(rival.Get(), false);
+            if (engine::SceneObject* object = rival.Get()) SetAnimatorBool(*object, "IsWalking", false);
+        }
+    }
+    const int n = static_cast<int>(rankCharacter.size());
+    for (int i = 0; i < n; ++i) {
+        engine::SceneObject* character = rankCharacter[i].first.Get();
+        const int place = i == n - 2 ? 1 : i == n - 3 ? 2 : -1;
+        if (!character || place < 0 || place >= static_cast<int>(game->acceptPrizeList.size())) continue;
+        if (engine::SceneObject* prize = game->acceptPrizeList[place].Get()) Place(*character, *prize, def.byPlayer, def.removePlanks);
+    }
+    if (!game->acceptPrizeList.empty()) {
+        if (engine::SceneObject* first = game->acceptPrizeList[0].Get()) {
+            engine::ObjectRef finisher(def.finisher);
+            engine::TweenMove(def.finisher->transform, first->transform.Position(), 0.3f).OnComplete([finisher] {
+                engine::SceneObject* object = finisher.Get();
+                if (!object) return;
+                engine::TweenRotate(object->transform, {0, 180, 0}, 0.3f).OnComplete([finisher] {
+                    if (engine::SceneObject* done = finisher.Get()) PlayAnimatorState(*done, "Excited");
+                });
+            });
+        }
+    }
+    for (const engine::ObjectRef& rival : game->enemyList) {
+        Kill(rival.Get(), false);
+        if (engine::SceneObject* object = rival.Get()) SetAnimatorBool(*object, "IsWalking", false);
+    }
+    if (engine::SceneObject* confetti = game->confettiArr.Get()) {
+        for (engine::Transform* child : confetti->transform.Children()) child->Object().SetActive(true);
+    }
+    if (def.byPlayer) {
+        engine::Analytics::LogEvent("level_finish", {{"level_name", engine::Settings::GetInt("Level", 0) + 1}});
+    }
+    if (UIGame* pages = UIGame::instance.Get()) {
+        if (UIPage* succeeded = pages->pageSucceeded.Get()) succeeded->In();
+    }
+    if (UIManager* ui = UIManager::instance.Get()) {
+        if (TestUIPage* title = ui->titleUI.Get()) title->GameObject().SetActive(false);
+        if (TestUIPage* input = ui->inputObjUI.Get()) input->GameObject().SetActive(false);
+    }
+}

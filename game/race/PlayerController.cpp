@@ -1,0 +1,142 @@
+#include "race/PlayerController.h"
+
+#include "engine/core/Rng.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflect.h"
+#include "engine/tweening/Tweening.h"
+#include "fx/CameraCubeFollowPlayer.h"
+#include "level/GameManager.h"
+#include "race/Characters.h"
+
+void PlayerController::Start() {
+    isCompleteRun = true;
+    StartRoutine(BeginReckonByTime(), "BeginReckonByTime");
+}
+
+engine::Routine PlayerController::BeginReckonByTime() {
+    while (GameManager::instance && GameManager::instance->isReckonTime) {
+        reckonTimeValue += 0.01f;
+        co_await engine::WaitSeconds(0.1f);
+    }
+    co_await engine::NextFrame();
+}
+
+void PlayerController::PlayerMoveByDopath() {
+    SetCarryAni();
+    isCompleteRun = false;
+    engine::PathDef path;
+    path.lookAhead = 0.5f;
+    path.lockX = true;
+    path.lockZ = true;
+    engine::Ref<PlayerController> self(this);
+    const float duration = moveSpeed * static_cast<float>(doPathPointArr.size());
+    twee = engine::TweenPath(GetTransform(), doPathPointArr, duration, path)
+               .SetEase(engine::Ease::Linear)
+               .OnComplete([self] {
+                   if (PlayerController* player = self.Get()) player->EndOfWalk();
+               });
+}
+
+void PlayerController::EndOfWalk() {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    lastRollBridgeCount = game->bridgeCount;
+    if (targetBridgeIndex >= SlotCount(currentPart)) {
+        game->ArrivedDestination();
+        return;
+    }
+    isCompleteRun = true;
+    game->JudgeCharecterIsCompleteRun(&GameObject());
+    SetRandomIdleAni();
+}
+
+void PlayerController::SetCameraFollow(bool on) {
+    const GameManager* game = GameManager::instance.Get();
+    engine::SceneObject* point = game ? game->cameraFollowCubeObj.Get() : nullptr;
+    CameraCubeFollowPlayer* follow = point ? point->GetComponent<CameraCubeFollowPlayer>() : nullptr;
+    if (follow) follow->SetEnabled(on);
+}
+
+void PlayerController::SetMovingMode(const char* onFlag, const char* offFlag) {
+    if (aniThread) StopRoutine(aniThread);
+    aniThread = 0;
+    if (isInPlatForm) {
+        SetCameraFollow(true);
+    } else {
+        engine::Ref<PlayerController> self(this);
+        engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0).OnComplete([self] {
+            if (PlayerController* player = self.Get()) player->SetCameraFollow(true);
+        });
+    }
+    SetAnimatorBool(GameObject(), "IsRandomIdle", false);
+    SetAnimatorBool(GameObject(), offFlag, false);
+    SetAnimatorBool(GameObject(), onFlag, true);
+}
+
+void PlayerController::SetCarryAni() { SetMovingMode("IsCarry", "IsWalking"); }
+
+void PlayerController::SetWalkAni() { SetMovingMode("IsWalking", "IsCarry"); }
+
+void PlayerController::SetRandomIdleAni() {
+    SetCameraFollow(false);
+    engine::TweenLocalRotate(GetTransform(), {0, 180, 0}, 0.5f);
+    SetAnimatorBool(GameObject(), "IsCarry", false);
+    SetAnimatorBool(GameObject(), "IsWalking", false);
+    SetAnimatorBool(GameObject(), "IsRandomIdle", true);
+    const GameManager* game = GameManager::instance.Get();
+    if (game && !game->randomIdleArr.empty()) {
+        tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
+        PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
+    }
+    aniThread = StartRoutine(PlayRandomIdleAniWithInterval(), "PlayRandomIdleAniWithInterval");
+}
+
+engine::Routine PlayerController::PlayRandomIdleAniWithInterval() {
+    while (ttttt < 1000) {
+        randomPRIWaitTime = engine::Random().Range(2.0f, 4.0f);
+        co_await engine::WaitSeconds(randomPRIWaitTime);
+        SetAnimatorBool(GameObject(), "IsRandomIdle", false);
+        randomPRIPlayTime = engine::Random().Range(4.0f, 6.0f);
+        co_await engine::WaitSeconds(randomPRIPlayTime);
+        SetAnimatorBool(GameObject(), "IsRandomIdle", true);
+        const GameManager* game = GameManager::instance.Get();
+        if (game && !game->randomIdleArr.empty()) {
+            tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
+            PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
+        }
+        ttttt += 1;
+    }
+    co_await engine::NextFrame();
+}
+
+ENGINE_REGISTER_COMPONENT(PlayerController) {
+    type.Field("currnetBridgeIndex", &PlayerController::currnetBridgeIndex)
+        .Field("targetBridgeIndex", &PlayerController::targetBridgeIndex)
+        .Field("currentPart", &PlayerController::currentPart)
+        .Field("totalBridge", &PlayerController::totalBridge)
+        .Field("lastRollBridgeCount", &PlayerController::lastRollBridgeCount)
+        .Field("lastPartTrackIndex", &PlayerController::lastPartTrackIndex)
+        .Field("moveSpeed", &PlayerController::moveSpeed)
+        .Field("walkSpeed", &PlayerController::walkSpeed)
+        .Field("delayMoveTime", &PlayerController::delayMoveTime)
+        .Field("reckonTimeValue", &PlayerController::reckonTimeValue)
+        .Field("arrivedTime", &PlayerController::arrivedTime)
+        .Field("amendMoveValue", &PlayerController::amendMoveValue)
+        .Field("isInPlatForm", &PlayerController::isInPlatForm)
+        .Field("isCompleteRun", &PlayerController::isCompleteRun)
+        .Field("isDead", &PlayerController::isDead)
+        .Field("contentStr", &PlayerController::contentStr)
+        .Field("playerBridgeStartPos", &PlayerController::playerBridgeStartPos)
+        .Field("playerCarryBridgePos", &PlayerController::playerCarryBridgePos)
+        .Field("playerOriginStartPos", &PlayerController::playerOriginStartPos)
+        .Field("playerSpine", &PlayerController::playerSpine)
+        .Field("playerName", &PlayerController::playerName)
+        .Field("playerNationalFlag", &PlayerController::playerNationalFlag)
+        .Field("doPathPointArr", &PlayerController::doPathPointArr)
+        .Method("BeginReckonByTime", &PlayerController::BeginReckonByTime)
+        .Method("PlayerMoveByDopath", &PlayerController::PlayerMoveByDopath)
+        .Method("SetCarryAni", &PlayerController::SetCarryAni)
+        .Method("SetWalkAni", &PlayerController::SetWalkAni)
+        .Method("SetRandomIdleAni", &PlayerController::SetRandomIdleAni)
+        .Method("PlayRandomIdleAniWithInterval", &PlayerController::PlayRandomIdleAniWithInterval);
+}
