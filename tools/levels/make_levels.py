@@ -278,6 +278,9 @@ def character(i, track_id, start, is_player):
     name = "Player" if is_player else "Rival %d" % i
     colour = COLOURS[i]
     body = obj("Body", [comp("MeshRenderer", mesh="Capsule", sharedMaterial=None)], position=(0, 1, 0))
+    # The spine rides along kinematically; a knock-down lets it fall limp.
+    spine = obj("Spine", [comp("BoxVolume", size=[0.4, 0.6, 0.3]), comp("Body", isKinematic=True, mass=2)],
+                oid=cid + "-spine", position=(0, 1, 0))
     label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
                 oid=cid + "-name", position=(0, 2.6, 0))
     carry = obj("CarryPoint", [], oid=cid + "-carry", position=(0, 1.6, -0.6))
@@ -285,16 +288,20 @@ def character(i, track_id, start, is_player):
     if is_player:
         controller = comp("PlayerController", moveSpeed=0.22, walkSpeed=0.8, delayMoveTime=0.5,
                           playerBridgeStartPos=holder, playerCarryBridgePos=ref(carry["id"]),
-                          playerName=ref(label["id"]))
+                          playerName=ref(label["id"]), playerSpine=ref(spine["id"]))
         track_colour = comp("PlayerTrack", playerBridgeColor=colour)
     else:
         controller = comp("EnemyController", moveSpeed=0.24 + 0.02 * i, walkSpeed=0.9, enemyBridgeStartPos=holder,
                           enemyCarryBridgePos=ref(carry["id"]), enemyOriginStartPos=ref(track_id, "Entry"),
-                          enemyOriginBridgeStartPos=holder, enemyName=ref(label["id"]), lastPartTrackIndex=start)
+                          enemyOriginBridgeStartPos=holder, enemyName=ref(label["id"]), lastPartTrackIndex=start,
+                          enemySpine=ref(spine["id"]))
         track_colour = comp("EnemyTrack", enemyBridgeColor=colour)
     if is_player:
         controller["fields"]["lastPartTrackIndex"] = start
-    return obj(name, [controller, track_colour, comp("Animator")], [body, label, carry], oid=cid,
+    # A trigger box on a kinematic body: characters that meet contest their planks.
+    contact = [comp("BoxVolume", isTrigger=True, center=[0, 0.9, 0], size=[0.9, 1.8, 0.9]),
+               comp("Body", isKinematic=True), comp("PlayerCollider" if is_player else "EnemyCollider")]
+    return obj(name, [controller, track_colour, comp("Animator")] + contact, [body, spine, label, carry], oid=cid,
                tag="Player" if is_player else "Enemy")
 
 

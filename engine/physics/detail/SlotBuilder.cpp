@@ -200,7 +200,7 @@ void PhysicsScene::SetUpRigidBody(ObjectSlot& slot) {
         const btVector3 extent = (high - low) * 0.5f;
         ccdRadius = std::max(std::min({extent.x(), extent.y(), extent.z()}), MIN_EXTENT);
     }
-    // Sweeps the body when it moves more than its own thickness in a step.
+    // Sweeps the body when a step moves it by more than half its thickness.
     rigid.setCcdMotionThreshold(ccdRadius);
     rigid.setCcdSweptSphereRadius(ccdRadius * 0.5f);
 

@@ -37,22 +37,22 @@ TEST_F(PhysicsJoint, AFixedJointHoldsItsBodyUntilItIsRemoved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lines.clear();
-        SceneObject* part = Box("Part", Vec3(0, 5, 0));
-        Dynamic(part);
-        Joint* joint = AddJoint(*part);
+        SceneObject* piece = Box("Weight", Vec3(0, 5, 0));
+        Dynamic(piece);
+        Joint* joint = AddJoint(*piece);
         Frames(50);
-        EXPECT_NEAR(part->transform.Position().y, 5, 0.01f);
+        EXPECT_NEAR(piece->transform.Position().y, 5, 0.01f);
         c.remove(*joint);
         Frames(25);
-        if (part->GetComponent<Body>()) {
-            EXPECT_LT(part->transform.Position().y, 4.5f);
+        if (piece->GetComponent<Body>()) {
+            EXPECT_LT(piece->transform.Position().y, 4.5f);
         } else {
             // Without its body it is static scenery, standing where it was,
             // and its joint says so once.
-            EXPECT_NEAR(part->transform.Position().y, 5, 0.01f);
-            EXPECT_EQ(lines, std::vector<std::string>{"the Joint on Part has no Body to hold"});
+            EXPECT_NEAR(piece->transform.Position().y, 5, 0.01f);
+            EXPECT_EQ(lines, std::vector<std::string>{"the Joint on Weight has no Body to hold"});
         }
-        world.DestroyImmediate(part);
+        world.DestroyImmediate(piece);
     }
     SetLogSink(previous);
 }
@@ -104,37 +104,37 @@ TEST_F(PhysicsJoint, AJointPulledHarderThanItsBreakForceBreaksAndGoes) {
         float breakForce;
         bool breaks;
     };
-    // A 1 kg part hangs with 9.81 N on its joint.
+    // A 1 kg weight hangs with 9.81 N on its joint.
     const Case cases[] = {{5, true}, {50, false}, {JOINT_UNBREAKABLE, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breakForce);
-        SceneObject* part = Box("Part", Vec3(0, 5, 0));
-        Dynamic(part);
+        SceneObject* piece = Box("Weight", Vec3(0, 5, 0));
+        Dynamic(piece);
         JointDef def;
         def.breakForce = c.breakForce;
-        auto* watcher = part->AddComponent<JointWatcher>();
-        watcher->joint = AddJoint(*part, def);
+        auto* watcher = piece->AddComponent<JointWatcher>();
+        watcher->joint = AddJoint(*piece, def);
         Frames(1);
         EXPECT_EQ(watcher->sawBroken, c.breaks);
         // A broken joint is gone at the end of the frame.
         EXPECT_EQ(bool(watcher->joint), !c.breaks);
         Frames(30);
-        EXPECT_EQ(part->transform.Position().y < 4.5f, c.breaks);
-        world.DestroyImmediate(part);
+        EXPECT_EQ(piece->transform.Position().y < 4.5f, c.breaks);
+        world.DestroyImmediate(piece);
     }
 }
 
-TEST_F(PhysicsJoint, ACopyOfAJointedPartIsHeldLikeTheOriginal) {
-    SceneObject* part = Box("Part", Vec3(0, 5, 0));
-    Dynamic(part);
+TEST_F(PhysicsJoint, ACopyOfAJointedPieceIsHeldLikeTheOriginal) {
+    SceneObject* piece = Box("Weight", Vec3(0, 5, 0));
+    Dynamic(piece);
     JointDef def;
     def.type = JointType::Hinge;
     def.axis = Vec3(0, 0, 1);
     def.useLimits = true;
     def.maxAngle = 30;
-    AddJoint(*part, def);
+    AddJoint(*piece, def);
     // Copies go through scene data, where an unbreakable joint must stay one.
-    SceneObject* copy = Instantiate(*part);
+    SceneObject* copy = Instantiate(*piece);
     copy->transform.SetPosition(Vec3(3, 5, 0));
     const Joint* copied = copy->GetComponent<Joint>();
     EXPECT_EQ(copied->breakForce, JOINT_UNBREAKABLE);
@@ -142,5 +142,5 @@ TEST_F(PhysicsJoint, ACopyOfAJointedPartIsHeldLikeTheOriginal) {
     EXPECT_EQ(copied->maxAngle, 30);
     Frames(50);
     EXPECT_NEAR(copy->transform.Position().y, 5, 0.01f);
-    EXPECT_NEAR(part->transform.Position().y, 5, 0.01f);
+    EXPECT_NEAR(piece->transform.Position().y, 5, 0.01f);
 }

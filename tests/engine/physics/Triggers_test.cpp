@@ -22,7 +22,7 @@ public:
 
 }  // namespace
 
-TEST_F(PhysicsTriggers, EnterReachesEveryComponentOfBothOnceAndAgainAfterParting) {
+TEST_F(PhysicsTriggers, EnterReachesEveryComponentOfBothOnceAndAgainAfterSeparating) {
     SceneObject* runner = Box("Runner", Vec3(0, 0, 0), Vec3(1), true);
     Kinematic(runner);
     Listen(runner, "runner");

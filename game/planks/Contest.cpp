@@ -1,0 +1,125 @@
+#include "planks/Contest.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxVolume.h"
+#include "level/GameManager.h"
+#include "planks/Bridge.h"
+#include "race/EnemyController.h"
+#include "race/PlayerController.h"
+
+namespace {
+
+int ChildCount(const engine::ObjectRef& object) {
+    const engine::SceneObject* o = object.Get();
+    return o ? o->transform.ChildCount() : 0;
+}
+
+// Where a spine sat in its character before a knock let it fall, so a reset can put it back.
+class SpineRest : public engine::Component {
+public:
+    engine::Vec3 position{0, 0, 0};
+    engine::Quat rotation{1, 0, 0, 0};
+};
+
+void SetShown(const engine::ObjectRef& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+Contender ContenderOf(engine::SceneObject& character) {
+    Contender c;
+    if (const PlayerController* p = character.GetComponent<PlayerController>()) {
+        c = Contender{ChildCount(p->playerCarryBridgePos), p->totalBridge, p->lastRollBridgeCount, p->isInPlatForm};
+    } else if (const EnemyController* e = character.GetComponent<EnemyController>()) {
+        c = Contender{ChildCount(e->enemyCarryBridgePos), e->totalBridge, e->lastRollBridgeCount, e->isInPlatForm};
+    }
+    return c;
+}
+
+bool SelfWins(const Contender& self, const Contender& other, bool strictOnPlatform) {
+    if (self.inPlatForm) return strictOnPlatform ? self.carried > other.carried : self.carried >= other.carried;
+    if (self.total > other.total) return true;
+    return self.total == other.total && self.lastRoll >= other.lastRoll;
+}
+
+void KnockOffCarried(const engine::ObjectRef& carryPoint, std::vector<engine::ObjectRef>& working) {
+    engine::SceneObject* carry = carryPoint.Get();
+    if (!carry) return;
+    for (engine::Transform* child : carry->transform.Children()) working.emplace_back(&child->Object());
+    for (const engine::ObjectRef& plank : working) {
+        engine::SceneObject* object = plank.Get();
+        if (Bridge* bridge = object ? object->GetComponent<Bridge>() : nullptr) bridge->KnockOffByCharacter();
+    }
+    working.clear();
+}
+
+void SetCharacterBodyActive(engine::SceneObject& character, bool active) {
+    if (engine::BoxVolume* box = character.GetComponent<engine::BoxVolume>()) box->SetEnabled(active);
+    if (engine::Animator* animator = character.GetComponentInChildren<engine::Animator>(true)) animator->SetEnabled(active);
+}
+
+void ThrowSpine(engine::SceneObject& character, const engine::ObjectRef& spine) {
+    character.transform.SetPosition(character.transform.Position() + engine::Vec3(0, 0.1f, 0));
+    const GameManager* game = GameManager::instance.Get();
+    engine::SceneObject* bone = spine.Get();
+    engine::Body* body = bone ? bone->GetComponent<engine::Body>() : nullptr;
+    if (!body || !game) return;
+    // The spine rides along kinematically until the knock lets it fall limp.
+    if (!bone->GetComponent<SpineRest>()) {
+        SpineRest* rest = bone->AddComponent<SpineRest>();
+        rest->position = bone->transform.LocalPosition();
+        rest->rotation = bone->transform.LocalRotation();
+    }
+    body->isKinematic = false;
+    body->AddForce(engine::Vec3(0, 1, -1) * game->tForce, engine::ForceMode::Force);
+}
+
+void KnockRivalDown(EnemyController& rival, bool byPlayer, std::vector<engine::ObjectRef>& working) {
+    SetShown(rival.enemyName, false);
+    SetShown(rival.enemyNationalFlag, false);
+    if (!byPlayer) rival.isDead = true;
+    rival.twee.Kill();
+    rival.SetRandomIdleAni();
+    SetCharacterBodyActive(rival.GameObject(), false);
+    ThrowSpine(rival.GameObject(), rival.enemySpine);
+    KnockOffCarried(rival.enemyCarryBridgePos, working);
+    GameManager* game = GameManager::instance.Get();
+    if (byPlayer) {
+        rival.isCompleteRun = true;
+        if (game) game->JudgeCharecterIsCompleteRun(&rival.GameObject());
+    } else if (!rival.isCompleteRun && game) {
+        game->JudgeCharecterIsCompleteRun(&rival.GameObject());
+    }
+}
+
+void RestoreRival(EnemyController& rival) {
+    engine::SceneObject& object = rival.GameObject();
+    if (engine::Animator* animator = object.GetComponentInChildren<engine::Animator>(true)) animator->SetEnabled(true);
+    if (engine::SceneObject* origin = rival.enemyOriginStartPos.Get()) {
+        object.transform.SetParent(origin->transform.Parent(), false);
+        object.transform.SetPosition(origin->transform.Position());
+    }
+    if (engine::SceneObject* spine = rival.enemySpine.Get()) {
+        if (engine::Body* body = spine->GetComponent<engine::Body>()) {
+            body->isKinematic = true;
+            body->velocity = engine::Vec3(0, 0, 0);
+        }
+        if (const SpineRest* rest = spine->GetComponent<SpineRest>()) {
+            spine->transform.SetLocalPosition(rest->position);
+            spine->transform.SetLocalRotation(rest->rotation);
+        }
+    }
+    rival.currentPart = 0;
+    rival.currnetBridgeIndex = 0;
+    rival.targetBridgeIndex = 0;
+    rival.totalBridge = 0;
+    rival.enemyBridgeStartPos = rival.enemyOriginBridgeStartPos;
+    rival.isInPlatForm = false;
+    if (engine::BoxVolume* box = object.GetComponent<engine::BoxVolume>()) box->SetEnabled(true);
+    SetShown(rival.enemyName, true);
+    SetShown(rival.enemyNationalFlag, true);
+    rival.isDead = false;
+}
