@@ -35,6 +35,8 @@ std::string HelpText() {
            "  --script FILE      input commands, one a line ('#' comments)\n"
            "  --dump-state       print a JSON summary of the scene at the end\n"
            "  --assets DIR       read assets from DIR instead of the built-in folder\n"
+           "  --autoplay [P]     a bot plays the level until it ends, right with probability P\n"
+           "                     (default 0.8); the run stops on the succeeded or failed page\n"
            "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
            "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
            "  --help             show this text\n";
@@ -85,6 +87,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             if (!value(options.scriptPath)) return false;
         } else if (flag == "--assets") {
             if (!value(options.assetDir)) return false;
+        } else if (flag == "--autoplay") {
+            options.autoplay = 0.8f;
+            if (i + 1 < args.size() && ReadDouble(args[i + 1], real)) {
+                ++i;
+                if (real < 0 || real > 1) return fail("--autoplay needs a probability from 0 to 1, not '" + args[i] + "'");
+                options.autoplay = static_cast<float>(real);
+            }
         } else if (flag == "--no-analytics") {
             options.noAnalytics = true;
         } else if (flag == "--check-bank") {

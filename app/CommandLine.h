@@ -18,6 +18,8 @@ struct Options {
     std::string scriptPath;
     std::string assetDir;
     bool noAnalytics = false;
+    // Set: a bot plays the level, answering right with this probability.
+    std::optional<float> autoplay;
     // Set: check this question bank file and exit.
     std::string checkBankPath;
 };

@@ -1,5 +1,7 @@
 #include "HeadlessRunner.h"
 
+#include "AutoPlayer.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr double DEFAULT_SECONDS = 10;
+// A level the bot plays ends well within this; past it the run counts as stuck.
+constexpr double AUTOPLAY_LIMIT_SECONDS = 20 * 60;
 
 int Fail(const std::string& reason) {
     std::cerr << "plankquiz: " << reason << "\n";
@@ -133,11 +137,17 @@ int RunHeadless(const Options& o) {
     if (scene < 0 || scene >= sceneCount) {
         return Fail("--scene " + std::to_string(scene) + " is out of range (0 to " + std::to_string(sceneCount - 1) + ")");
     }
+    // The level controller switches to the stored level's scene; a chosen
+    // scene is played as that level for this run, without storing it.
+    if (o.scene && engine::Settings::GetInt("Level", 0) % sceneCount != scene) engine::Settings::SetIntForRun("Level", scene);
     if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
 
-    const long limit = FrameLimit(o);
+    AutoPlayer* bot = nullptr;
+    if (o.autoplay) bot = &world.Own(std::make_unique<AutoPlayer>(world, *o.autoplay, o.seed), {engine::FramePhase::Input});
+    const long limit = bot && !o.frames && !o.seconds ? std::lround(AUTOPLAY_LIMIT_SECONDS * o.fps) : FrameLimit(o);
     const float frameTime = 1.0f / o.fps;
     for (long frame = 0; limit < 0 ? !script.Finished() : frame < limit; ++frame) {
+        if (bot && bot->Finished()) break;
         std::string failure;
         if (!script.BeforeFrame(world, log, failure)) {
             std::cout.flush();
@@ -148,6 +158,11 @@ int RunHeadless(const Options& o) {
         script.AfterFrame();
     }
 
+    if (bot && !bot->Finished() && !o.frames && !o.seconds) {
+        engine::Log("autoplay: the level did not end within " + std::to_string(static_cast<int>(AUTOPLAY_LIMIT_SECONDS / 60)) + " minutes");
+        if (o.dumpState) std::cout << engine::DumpWorld(world).dump(2) << "\n";
+        return 1;
+    }
     if (o.dumpState) std::cout << engine::DumpWorld(world).dump(2) << "\n";
     std::cout.flush();
     return 0;

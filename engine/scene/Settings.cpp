@@ -97,6 +97,8 @@ bool Settings::SetInt(const std::string& key, int value) {
     return Save();
 }
 
+void Settings::SetIntForRun(const std::string& key, int value) { Loaded()[key] = value; }
+
 bool Settings::HasKey(const std::string& key) { return Loaded().count(key) > 0; }
 
 bool Settings::DeleteKey(const std::string& key) {

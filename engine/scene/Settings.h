@@ -15,6 +15,9 @@ public:
     static int GetInt(const std::string& key, int fallback = 0);
     // Stores and writes the file; false (after a log line) when it cannot be written.
     static bool SetInt(const std::string& key, int value);
+    // Stores for this run only, without writing the file (the next write
+    // keeps it, as any value). The headless runner plays a chosen scene so.
+    static void SetIntForRun(const std::string& key, int value);
     static bool HasKey(const std::string& key);
     static bool DeleteKey(const std::string& key);
     // Writes the file now; false (after a log line) on failure.

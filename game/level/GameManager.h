@@ -99,6 +99,9 @@ public:
     // From a confirmation until the run barrier releases: a further
     // confirmation on any path is ignored, so one answer never counts twice.
     bool isAnswerRuning = false;
+    // Who stands on each prize place (first, second, third) once the race is
+    // over; for the runner's summary, read by nothing in the game.
+    std::vector<std::string> prizeNames;
 
     GameManager();
 

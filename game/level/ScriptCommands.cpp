@@ -1,6 +1,8 @@
 // The game's commands for headless input scripts: on-screen keys, typing, the
 // system keyboard, taps and presses, whole answers; and the game's part of
 // the runner's state summary.
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
@@ -13,6 +15,8 @@
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/QuestionBank.h"
+#include "race/EnemyController.h"
+#include "race/PlayerController.h"
 #include "ui/TestUIPage.h"
 #include "ui/UIAnswerLabel.h"
 #include "ui/UIGame.h"
@@ -131,10 +135,39 @@ nlohmann::ordered_json PageState(const engine::Ref<UIPage>& page) {
     return {{"state", p->State()}, {"active", p->GameObject().ActiveInHierarchy()}};
 }
 
+// Where each character stands in the race.
+nlohmann::ordered_json CharacterState(const engine::SceneObject& object) {
+    nlohmann::ordered_json out = {{"name", object.name}};
+    auto fill = [&](const auto& c) {
+        out["currentPart"] = c.currentPart;
+        out["currnetBridgeIndex"] = c.currnetBridgeIndex;
+        out["targetBridgeIndex"] = c.targetBridgeIndex;
+        out["totalBridge"] = c.totalBridge;
+        out["isDead"] = c.isDead;
+        out["isInPlatForm"] = c.isInPlatForm;
+    };
+    if (const PlayerController* p = object.GetComponent<PlayerController>()) fill(*p);
+    if (const EnemyController* e = object.GetComponent<EnemyController>()) fill(*e);
+    const engine::Vec3 at = object.transform.Position();
+    out["position"] = {std::round(static_cast<double>(at.x) * 1000) / 1000, std::round(static_cast<double>(at.y) * 1000) / 1000,
+                       std::round(static_cast<double>(at.z) * 1000) / 1000};
+    return out;
+}
+
 nlohmann::ordered_json GameSummary(const engine::World&) {
     nlohmann::ordered_json out;
     const GameManager* game = GameManager::instance.Get();
     if (!game) return out;
+    nlohmann::ordered_json characters = nlohmann::ordered_json::array();
+    if (const engine::SceneObject* player = game->player.Get()) characters.push_back(CharacterState(*player));
+    for (const engine::ObjectRef& rival : game->enemyList) {
+        if (const engine::SceneObject* object = rival.Get()) characters.push_back(CharacterState(*object));
+    }
+    out["characters"] = std::move(characters);
+    if (!game->prizeNames.empty()) {
+        out["winner"] = game->prizeNames.front();
+        out["prizePlaces"] = game->prizeNames;
+    }
     const engine::UIText* prompt = game->TitleLabel();
     out["prompt"] = prompt ? prompt->text : std::string();
     out["completeCount"] = game->completeCount;

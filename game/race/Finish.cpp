@@ -124,11 +124,14 @@ void RunFinish(const FinishDef& def, RankList& rankCharacter) {
         }
     }
     const int n = static_cast<int>(rankCharacter.size());
+    game->prizeNames.assign(3, std::string());
+    game->prizeNames[0] = def.finisher->name;
     for (int i = 0; i < n; ++i) {
         engine::SceneObject* character = rankCharacter[i].first.Get();
         const int place = i == n - 2 ? 1 : i == n - 3 ? 2 : -1;
         if (!character || place < 0 || place >= static_cast<int>(game->acceptPrizeList.size())) continue;
         if (engine::SceneObject* prize = game->acceptPrizeList[place].Get()) Place(*character, *prize, def.byPlayer, def.removePlanks);
+        game->prizeNames[place] = character->name;
     }
     if (!game->acceptPrizeList.empty()) {
         if (engine::SceneObject* first = game->acceptPrizeList[0].Get()) {

@@ -1,0 +1,60 @@
+// Every shipped level played whole by the bot, headless: each ends on the
+// succeeded or the failed page without a stuck prompt, with a winner when won.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Played {
+    int exitCode = -1;
+    std::string output;
+};
+
+Played PlayScene(int scene, const std::string& dataDir) {
+    const std::string command = "PLANKQUIZ_DATA_DIR='" + dataDir + "' '" PLANKQUIZ_BINARY "' --headless --scene " +
+                                std::to_string(scene) + " --autoplay 0.9 --seed 7 --dump-state 2>&1";
+    Played played;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return played;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) played.output.append(buffer, got);
+    const int status = pclose(pipe);
+    played.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return played;
+}
+
+class EveryLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, PlaysToItsEnd) {
+    TempDir data("autoplay");
+    const Played played = PlayScene(GetParam(), data.path);
+    ASSERT_EQ(played.exitCode, 0) << played.output.substr(played.output.size() > 2000 ? played.output.size() - 2000 : 0);
+    const size_t dump = played.output.find("{\n");
+    ASSERT_NE(dump, std::string::npos);
+    const nlohmann::json state = nlohmann::json::parse(played.output.substr(dump));
+    EXPECT_EQ(state["scene"], GetParam());
+    const nlohmann::json& game = state["game"];
+    const bool won = game["pages"]["succeeded"]["state"] == true;
+    const bool lost = game["pages"]["failed"]["state"] == true;
+    EXPECT_TRUE(won || lost);
+    // A rival still walking can finish after the player was knocked out; the
+    // failed page came first then, and the bot stopped on it.
+    if (won && !lost) {
+        ASSERT_TRUE(game.contains("winner"));
+        EXPECT_EQ(game["prizePlaces"].size(), 3u);
+        EXPECT_NE(played.output.find("autoplay: the level ended on the succeeded page"), std::string::npos);
+    }
+    EXPECT_EQ(game["characters"].size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevel, testing::Range(0, 12));
+
+}  // namespace
