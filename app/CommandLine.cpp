@@ -39,6 +39,7 @@ std::string HelpText() {
            "                     (default 0.8); the run stops on the succeeded or failed page\n"
            "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
            "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
+           "  --check-scene N    check the course of scene N (or all); exit 1 on any problem\n"
            "  --help             show this text\n";
 }
 
@@ -96,6 +97,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             }
         } else if (flag == "--no-analytics") {
             options.noAnalytics = true;
+        } else if (flag == "--check-scene") {
+            if (!value(options.checkScene)) return false;
         } else if (flag == "--check-bank") {
             if (!value(options.checkBankPath)) return false;
         } else {

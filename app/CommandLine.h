@@ -22,6 +22,8 @@ struct Options {
     std::optional<float> autoplay;
     // Set: check this question bank file and exit.
     std::string checkBankPath;
+    // Set: check this level scene's course ("all" for every one) and exit.
+    std::string checkScene;
 };
 
 // Parses argv; on failure returns false with a one-line reason in `error`.

@@ -6,6 +6,8 @@
 #include "BankCheck.h"
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "SceneCheck.h"
+#include "engine/core/Paths.h"
 
 int main(int argc, char** argv) {
     Options options;
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.checkBankPath.empty()) return CheckBankFile(options.checkBankPath);
+    if (!options.checkScene.empty()) {
+        if (!options.assetDir.empty()) engine::SetAssetDir(options.assetDir);
+        return CheckScenes(options.checkScene);
+    }
     if (!options.headless) std::cerr << "plankquiz: the desktop window is not built yet; running headless\n";
     return RunHeadless(options);
 }
