@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "planks/Bridge.h"
+#include "planks/Contest.h"
+#include "race/EnemyController.h"
+#include "race/PlayerController.h"
+#include "tests/game/support/LevelFixture.h"
+
+namespace {
+
+using Bank = std::vector<TitleAndAnswer::TestClass>;
+
+struct Racing : LevelFixture {
+    explicit Racing(Bank bank) {
+        UseBank(std::move(bank));
+        // Rivals that never build keep the track to the player.
+        Game().isAi = false;
+        Frames(1);
+        Tap("StartButton");
+        Seconds(0.5f);
+    }
+    PlayerController& Player() { return *Game().player->GetComponent<PlayerController>(); }
+    std::string LettersOn(const engine::ObjectRef& holder, int count) {
+        std::string letters;
+        for (int i = 0; i < count; ++i) letters += holder->transform.GetChild(i)->Object().GetComponent<Bridge>()->Letter();
+        return letters;
+    }
+    void Answer(const std::string& word) {
+        Type(word);
+        Tap("ConfirmKey");
+    }
+};
+
+TEST(Race, ARightAnswerLightsItsPlanksAndWalksOverThem) {
+    Racing level(Bank{{"a pet", {"cat"}}, {"a fruit", {"pear"}}});
+    PlayerController& player = level.Player();
+    const engine::ObjectRef holder = player.playerBridgeStartPos;
+    level.Answer("CAT");
+    level.Seconds(0.6f + 1.2f + 0.1f);
+    EXPECT_EQ(player.totalBridge, 3);
+    EXPECT_EQ(player.currnetBridgeIndex, 3);
+    EXPECT_EQ(player.targetBridgeIndex, 3);
+    EXPECT_EQ(level.LettersOn(holder, 3), "CAT") << "the places read the answer in order";
+    level.Seconds(3);
+    EXPECT_EQ(player.playerCarryBridgePos->transform.ChildCount(), 0) << "every carried plank flew onto its place";
+    const engine::Vec3 end = holder->transform.GetChild(2)->Object().GetComponent<Bridge>()->destinationObj->transform.Position();
+    EXPECT_NEAR(glm::distance(player.GetTransform().Position(), end), 0, 1e-3) << "the walk ends on the last lit plank";
+    EXPECT_TRUE(player.isCompleteRun);
+    EXPECT_EQ(player.lastRollBridgeCount, 3);
+    EXPECT_EQ(level.Game().completeCount, 0) << "with the rivals counted at once, the barrier released";
+}
+
+TEST(Race, AnOverstepCarriesTheLastLettersOnToTheNextPart) {
+    // The first part of the first level holds 8 places a track.
+    Racing level(Bank{{"a fruit", {"strawberry"}}, {"a pet", {"cat"}}});
+    PlayerController& player = level.Player();
+    const engine::ObjectRef firstHolder = player.playerBridgeStartPos;
+    level.Answer("STRAWBERRY");
+    level.Seconds(1.9f);
+    EXPECT_TRUE(level.Logged("overstepBrigeCount:2"));
+    EXPECT_EQ(player.currnetBridgeIndex, 10);
+    EXPECT_EQ(player.targetBridgeIndex, 8);
+    EXPECT_EQ(level.LettersOn(firstHolder, 8), "STRAWBER");
+    level.Seconds(8);
+    EXPECT_EQ(player.currentPart, 1);
+    EXPECT_TRUE(level.Logged("carry bridge count:2"));
+    EXPECT_NE(player.playerBridgeStartPos, firstHolder);
+    EXPECT_EQ(level.LettersOn(player.playerBridgeStartPos, 2), "RY") << "the answer goes on in reading order";
+    EXPECT_EQ(player.currnetBridgeIndex, 2);
+    EXPECT_EQ(player.totalBridge, 10);
+}
+
+TEST(Race, ContestRules) {
+    const struct {
+        Contender self, other;
+        bool strict;
+        bool wins;
+    } cases[] = {
+        {{0, 10, 0, false}, {0, 8, 0, false}, false, true},
+        {{0, 8, 0, false}, {0, 10, 0, false}, false, false},
+        {{0, 5, 5, false}, {0, 5, 5, false}, false, true},
+        {{0, 5, 4, false}, {0, 5, 5, false}, false, false},
+        {{3, 0, 0, true}, {3, 9, 0, false}, false, true},
+        {{3, 0, 0, true}, {3, 0, 0, false}, true, false},
+        {{4, 0, 0, true}, {3, 0, 0, false}, true, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SelfWins(c.self, c.other, c.strict), c.wins);
+}
+
+TEST(Race, FinishRanksByTotalsWithTiesInInsertionOrder) {
+    Racing level(Bank{{"a pet", {"cat"}}});
+    GameManager& game = level.Game();
+    level.Player().totalBridge = 9;
+    const int totals[] = {4, 9, 12, 1};
+    for (int i = 0; i < 4; ++i) game.enemyList[i]->GetComponent<EnemyController>()->totalBridge = totals[i];
+    game.ArrivedAcceptPrize();
+    level.Seconds(1);
+    // Sorted: Rival 4 (1), Rival 1 (4), Player (9), Rival 2 (9, added later), Rival 3 (12).
+    const std::vector<std::string> expected{"Rival 4:1", "Rival 1:4", "Player:9", "Rival 2:9", "Rival 3:12"};
+    size_t at = 0;
+    for (const std::string& line : level.log) {
+        if (at < expected.size() && line == expected[at]) ++at;
+    }
+    EXPECT_EQ(at, expected.size());
+    EXPECT_EQ(game.prizeNames, (std::vector<std::string>{"Player", "Rival 2", "Player"}))
+        << "the finisher holding place 3 moves on to place 1";
+    EXPECT_TRUE(game.isArrivedDestination);
+    EXPECT_TRUE(level.Ui().titleUI->GameObject().ActiveSelf() == false);
+    EXPECT_TRUE(game.vCam2->ActiveSelf());
+    EXPECT_FALSE(game.vCam->ActiveSelf());
+}
+
+}  // namespace
