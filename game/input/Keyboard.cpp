@@ -1,5 +1,6 @@
 #include "input/Keyboard.h"
 
+#include "audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
@@ -104,6 +105,7 @@ void Keyboard::JudgeCurrentEntry() {
     game->isAnswerRuning = true;
     // One line per judgement, so a headless run shows the verdicts.
     engine::Log("judged: " + currentEntry + (answerIsRight ? " right" : " wrong"));
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(answerIsRight ? "RightAnswer" : "WrongAnswer");
     StartRoutine(WaitForRun(answerIsRight), "WaitForRun");
 }
 

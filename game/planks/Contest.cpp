@@ -1,5 +1,7 @@
 #include "planks/Contest.h"
 
+#include "audio/AudioManager.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
@@ -62,6 +64,7 @@ void SetCharacterBodyActive(engine::SceneObject& character, bool active) {
 }
 
 void ThrowSpine(engine::SceneObject& character, const engine::ObjectRef& spine) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play("KnockDown");
     character.transform.SetPosition(character.transform.Position() + engine::Vec3(0, 0.1f, 0));
     const GameManager* game = GameManager::instance.Get();
     engine::SceneObject* bone = spine.Get();

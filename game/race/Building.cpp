@@ -1,5 +1,7 @@
 #include "race/Building.h"
 
+#include "audio/AudioManager.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTweens.h"
@@ -69,6 +71,7 @@ LightDef MakeLight(engine::ObjectRef place, engine::ObjectRef carried, int delay
 engine::Routine LightPlank(LightDef def) {
     co_await engine::WaitSeconds(static_cast<float>(def.delayIndex) * def.moveSpeed);
     if (Bridge* place = BridgeOf(def.place)) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->Play("PlankLaid");
         place->bridgeColor = def.colour;
         place->whosProssess = def.owner;
         place->BridgeChangeColor();

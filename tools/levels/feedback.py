@@ -43,6 +43,11 @@ def button_extras(name):
     return [feedback(CONFIRM_CLICK)]
 
 
+# The game page starts the race music as it comes in; the result pages sound
+# the win or the loss.
+PAGE_IN_SOUNDS = {"GamePage": "Audio/RaceMusic", "SucceededPage": "Audio/Win", "FailedPage": "Audio/Failure"}
+
+
 def page_fields(name):
     """Extra UIPage fields of a full-screen page (audioIn, audioOut...)."""
-    return {"audioIn": PAGE_IN, "audioOut": PAGE_OUT}
+    return {"audioIn": PAGE_IN_SOUNDS.get(name, PAGE_IN), "audioOut": PAGE_OUT}

@@ -273,7 +273,7 @@ TEST(UIButtonInTheLevel, KeysAndButtonsGiveFeedbackAndStillWork) {
         if (press.object == std::string("StartButton")) {
             level.Frames(1);
             EXPECT_EQ(playing("Audio/PageOut"), 1) << "the menu goes out";
-            EXPECT_EQ(playing("Audio/PageIn"), 1) << "the game page comes in";
+            EXPECT_EQ(playing("Audio/RaceMusic"), 1) << "the game page comes in with the race music";
         } else {
             EXPECT_EQ(level.Answer(), press.answer) << press.object;
         }
