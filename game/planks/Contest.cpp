@@ -41,6 +41,12 @@ Contender ContenderOf(engine::SceneObject& character) {
     return c;
 }
 
+ContestCounts CountsOf(engine::SceneObject& self, engine::SceneObject& other) {
+    const Contender s = ContenderOf(self);
+    const Contender o = ContenderOf(other);
+    return ContestCounts{s.carried, o.carried, s.total, o.total};
+}
+
 bool SelfWins(const Contender& self, const Contender& other, bool strictOnPlatform) {
     if (self.inPlatForm) return strictOnPlatform ? self.carried > other.carried : self.carried >= other.carried;
     if (self.total > other.total) return true;

@@ -28,6 +28,7 @@ struct Contender {
     bool inPlatForm = false;
 };
 Contender ContenderOf(engine::SceneObject& character);
+ContestCounts CountsOf(engine::SceneObject& self, engine::SceneObject& other);
 
 // Self wins on the platform by carrying at least as many planks (`strict`:
 // strictly more), on the track by a greater total or an equal total and a

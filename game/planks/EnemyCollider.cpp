@@ -28,12 +28,11 @@ void EnemyCollider::GetComparisonValueWithPlayer(engine::ObjectRef character) { 
 void EnemyCollider::GetComparisonValue(engine::ObjectRef character) {
     engine::SceneObject* other = character.Get();
     if (!other) return;
-    const Contender self = ContenderOf(GameObject());
-    const Contender target = ContenderOf(*other);
-    selfCarryBridgeCount = self.carried;
-    targetCarryBridgeCount = target.carried;
-    selfTotalBridgeCount = self.total;
-    targetTotalBridgeCount = target.total;
+    const ContestCounts counts = CountsOf(GameObject(), *other);
+    selfCarryBridgeCount = counts.selfCarryBridgeCount;
+    targetCarryBridgeCount = counts.targetCarryBridgeCount;
+    selfTotalBridgeCount = counts.selfTotalBridgeCount;
+    targetTotalBridgeCount = counts.targetTotalBridgeCount;
 }
 
 void EnemyCollider::PlayerReset(engine::ObjectRef player) {

@@ -14,12 +14,11 @@ void PlayerCollider::OnTriggerEnter(engine::SceneObject& other) {
 void PlayerCollider::GetComparisonValue(engine::ObjectRef character) {
     engine::SceneObject* other = character.Get();
     if (!other) return;
-    const Contender self = ContenderOf(GameObject());
-    const Contender target = ContenderOf(*other);
-    selfCarryBridgeCount = self.carried;
-    targetCarryBridgeCount = target.carried;
-    selfTotalBridgeCount = self.total;
-    targetTotalBridgeCount = target.total;
+    const ContestCounts counts = CountsOf(GameObject(), *other);
+    selfCarryBridgeCount = counts.selfCarryBridgeCount;
+    targetCarryBridgeCount = counts.targetCarryBridgeCount;
+    selfTotalBridgeCount = counts.selfTotalBridgeCount;
+    targetTotalBridgeCount = counts.targetTotalBridgeCount;
 }
 
 void PlayerCollider::CharacterReset(engine::ObjectRef character) {

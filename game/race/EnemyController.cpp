@@ -143,13 +143,7 @@ void EnemyController::EndOfWalk() {
     isInPlatForm = true;
 }
 
-engine::Routine EnemyController::BeginReckonByTime() {
-    while (GameManager::instance && GameManager::instance->isReckonTime) {
-        reckonTimeValue += 0.01f;
-        co_await engine::WaitSeconds(0.1f);
-    }
-    co_await engine::NextFrame();
-}
+engine::Routine EnemyController::BeginReckonByTime() { return RunClock(reckonTimeValue); }
 
 void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
     if (aniThread) StopRoutine(aniThread);
@@ -170,29 +164,11 @@ void EnemyController::SetRandomIdleAni() {
     SetAnimatorBool(GameObject(), "IsCarry", false);
     SetAnimatorBool(GameObject(), "IsWalking", false);
     SetAnimatorBool(GameObject(), "IsRandomIdle", true);
-    const GameManager* game = GameManager::instance.Get();
-    if (game && !game->randomIdleArr.empty()) {
-        tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
-        PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
-    }
+    PlayRandomIdle(GameObject(), tempRandomIdle);
 }
 
 engine::Routine EnemyController::PlayRandomIdleAniWithInterval() {
-    while (ttttt < 1000) {
-        randomPRIWaitTime = engine::Random().Range(2.0f, 4.0f);
-        co_await engine::WaitSeconds(randomPRIWaitTime);
-        SetAnimatorBool(GameObject(), "IsRandomIdle", false);
-        randomPRIPlayTime = engine::Random().Range(4.0f, 6.0f);
-        co_await engine::WaitSeconds(randomPRIPlayTime);
-        SetAnimatorBool(GameObject(), "IsRandomIdle", true);
-        const GameManager* game = GameManager::instance.Get();
-        if (game && !game->randomIdleArr.empty()) {
-            tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
-            PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
-        }
-        ttttt += 1;
-    }
-    co_await engine::NextFrame();
+    return IdleCycle(GameObject(), tempRandomIdle, ttttt, randomPRIWaitTime, randomPRIPlayTime);
 }
 
 // --- Part changes ---

@@ -13,13 +13,7 @@ void PlayerController::Start() {
     StartRoutine(BeginReckonByTime(), "BeginReckonByTime");
 }
 
-engine::Routine PlayerController::BeginReckonByTime() {
-    while (GameManager::instance && GameManager::instance->isReckonTime) {
-        reckonTimeValue += 0.01f;
-        co_await engine::WaitSeconds(0.1f);
-    }
-    co_await engine::NextFrame();
-}
+engine::Routine PlayerController::BeginReckonByTime() { return RunClock(reckonTimeValue); }
 
 void PlayerController::PlayerMoveByDopath() {
     SetCarryAni();
@@ -83,30 +77,12 @@ void PlayerController::SetRandomIdleAni() {
     SetAnimatorBool(GameObject(), "IsCarry", false);
     SetAnimatorBool(GameObject(), "IsWalking", false);
     SetAnimatorBool(GameObject(), "IsRandomIdle", true);
-    const GameManager* game = GameManager::instance.Get();
-    if (game && !game->randomIdleArr.empty()) {
-        tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
-        PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
-    }
+    PlayRandomIdle(GameObject(), tempRandomIdle);
     aniThread = StartRoutine(PlayRandomIdleAniWithInterval(), "PlayRandomIdleAniWithInterval");
 }
 
 engine::Routine PlayerController::PlayRandomIdleAniWithInterval() {
-    while (ttttt < 1000) {
-        randomPRIWaitTime = engine::Random().Range(2.0f, 4.0f);
-        co_await engine::WaitSeconds(randomPRIWaitTime);
-        SetAnimatorBool(GameObject(), "IsRandomIdle", false);
-        randomPRIPlayTime = engine::Random().Range(4.0f, 6.0f);
-        co_await engine::WaitSeconds(randomPRIPlayTime);
-        SetAnimatorBool(GameObject(), "IsRandomIdle", true);
-        const GameManager* game = GameManager::instance.Get();
-        if (game && !game->randomIdleArr.empty()) {
-            tempRandomIdle = engine::Random().Range(0, static_cast<int>(game->randomIdleArr.size()));
-            PlayAnimatorState(GameObject(), game->randomIdleArr[tempRandomIdle]);
-        }
-        ttttt += 1;
-    }
-    co_await engine::NextFrame();
+    return IdleCycle(GameObject(), tempRandomIdle, ttttt, randomPRIWaitTime, randomPRIPlayTime);
 }
 
 ENGINE_REGISTER_COMPONENT(PlayerController) {

@@ -20,13 +20,7 @@ INK = [0.12, 0.12, 0.16, 1]
 KEY_FACE = [0, 0, 0, 0.9411765]
 
 
-def comp(kind, enabled=True, **fields):
-    entry = {"type": kind}
-    if not enabled:
-        entry["enabled"] = False
-    if fields:
-        entry["fields"] = fields
-    return entry
+comp = feedback.comp
 
 
 def ref(target, path=None):
