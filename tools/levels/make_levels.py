@@ -9,6 +9,7 @@ adds its own course and characters. Run from the repository root:
     python3 tools/levels/make_levels.py
 """
 import json
+import math
 import os
 
 import feedback
@@ -253,18 +254,58 @@ COLOURS = [[0.2, 0.55, 1, 1], [1, 0.35, 0.3, 1], [0.3, 0.85, 0.35, 1], [1, 0.8, 
 NAMES = ["YOU", "MAX", "LUNA", "KAI", "ZOE"]
 
 
+RADIUS = 3.0        # of every circular track (GameManager.radius)
+ARC_STEP = 18.0     # degrees between neighbouring planks on a circle
+
+
 def course_shape(index):
-    """Tracks and slot counts per part; later levels run longer, with fewer lanes to share."""
-    first = [5, 8 + index % 3]
-    middle = [[3, 9], [2, 10], [3, 11], [1, 12], [2, 12], [1, 14]]
-    count = 2 + index // 3
-    parts = [first] + [middle[(index + p) % len(middle)] for p in range(count)] + [[1, 8 + index]]
+    """The parts of a level, in running order. Later levels run longer, with
+    fewer lanes to share; from the third level on a road splits and rejoins,
+    and circular parts appear: half rings, and in the last levels full spirals
+    that climb."""
+    parts = [dict(tracks=5, slots=8 + index % 3)]
+    middle = [dict(tracks=3, slots=9), dict(tracks=2, slots=10), dict(tracks=3, slots=11), dict(tracks=1, slots=12),
+              dict(tracks=2, slots=12), dict(tracks=1, slots=14)]
+    for p in range(2 + index // 3):
+        parts.append(dict(middle[(index + p) % len(middle)]))
+    if index >= 2:
+        # Two lanes that each lead on to two of the next three, then one again.
+        parts += [dict(tracks=2, slots=9, separate=True), dict(tracks=3, slots=8), dict(tracks=1, slots=10)]
+    if index >= 3:
+        arc = 360.0 if index >= 8 else 180.0
+        parts.append(dict(tracks=1, slots=int(arc / ARC_STEP), circle=arc))
+    parts.append(dict(tracks=1, slots=8 + index))
     return parts
 
 
-def track(name, oid, position):
-    return obj(name, [], [obj("Entry", [], position=(0, 0, 0)),
-                          obj("Holder", [], position=(0, 0, STEP))], oid=oid, position=position)
+def circle_rise(index):
+    """Height gained from one plank to the next on the level's circular tracks."""
+    return 0.12 if index >= 8 else 0.0
+
+
+def track(name, oid, position, circle=None):
+    children = [obj("Entry", [], position=(0, 0, 0)), obj("Holder", [], position=(0, 0, STEP))]
+    components = []
+    if circle:
+        # The circle starts one step ahead of the entry and sweeps round its
+        # centre, one radius to the left. Only the centre's local position is
+        # read, as a point of the holder's space; it stays out of the holder,
+        # which holds nothing but planks.
+        children.append(obj("Centre", [], oid=oid + "-centre", position=(-RADIUS, 0, 0)))
+        components = [comp("TrackInVironment", circleCenterPos=ref(oid + "-centre"), totalAngle=circle,
+                           angleInterval=ARC_STEP)]
+    return obj(name, components, children, oid=oid, position=position)
+
+
+def part_end(part, start, rise):
+    """Where a part's last plank leaves the course: the next part starts a gap beyond."""
+    x, y, z = start
+    if not part.get("circle"):
+        return x, y, z + STEP * (part["slots"] + 1) + GAP
+    last = (part["slots"] - 1) * ARC_STEP * 3.14 / 180
+    end_x = x - RADIUS + RADIUS * math.cos(last)
+    end_z = z + STEP + RADIUS * math.sin(last)
+    return end_x, y + rise * (part["slots"] - 1), max(end_z, z + STEP) + GAP + STEP
 
 
 def character(i, track_id, start, is_player):
@@ -302,21 +343,31 @@ def character(i, track_id, start, is_player):
 def level(index):
     shape = course_shape(index)
     parts, part_records, counts = [], [], []
-    z = 0.0
+    at = (0.0, 0.0, 0.0)
     first_tracks = []
-    for p, (tracks, slots) in enumerate(shape):
+    for p, part in enumerate(shape):
+        tracks = part["tracks"]
         ids = []
         lane_objects = []
         for t in range(tracks):
             tid = "track-%d-%d" % (p, t)
             ids.append(tid)
-            lane_objects.append(track("Track %d" % t, tid, ((t - (tracks - 1) / 2) * LANE, 0, z)))
+            lane_objects.append(track("Track %d" % t, tid, (at[0] + (t - (tracks - 1) / 2) * LANE, at[1], at[2]),
+                                      part.get("circle")))
         parts.append(obj("Part %d" % p, [], lane_objects))
-        part_records.append({"partWithTarcks": [ref(tid) for tid in ids]})
-        counts.append(slots)
+        record = {"partWithTarcks": [ref(tid) for tid in ids]}
+        if part.get("circle"):
+            record["circleRoad"] = True
+        if part.get("separate"):
+            record["separateRoad"] = True
+            record["assignTrancksCount"] = [{"currentAssignTracksArr": [ref("track-%d-%d" % (p + 1, t + k)) for k in range(2)]}
+                                            for t in range(tracks)]
+        part_records.append(record)
+        counts.append(part["slots"])
         if p == 0:
             first_tracks = ids
-        z += STEP * (slots + 1) + GAP
+        at = part_end(part, at, circle_rise(index))
+    z = at[2]
     # Every character starts on its own lane of the first part, the player in the middle.
     starts = [2, 0, 1, 3, 4]
     characters = []
@@ -327,9 +378,10 @@ def level(index):
             for t, lane in enumerate(part["children"]):
                 lane["children"] += [c for (tid, c) in characters if tid == lane["id"]]
     finish_z = z + 2
+    finish_x, finish_y = at[0], at[1]
     prizes = [obj("Prize %d" % (k + 1), [comp("MeshRenderer", mesh="Cylinder")], oid="prize-%d" % k,
-                  position=(x, h, finish_z)) for k, (x, h) in enumerate([(0, 1.0), (-2.2, 0.6), (2.2, 0.3)])]
-    confetti = obj("Confetti", [], [obj("Burst %d" % k, [], active=False, position=(k * 2 - 2, 4, finish_z))
+                  position=(finish_x + x, finish_y + h, finish_z)) for k, (x, h) in enumerate([(0, 1.0), (-2.2, 0.6), (2.2, 0.3)])]
+    confetti = obj("Confetti", [], [obj("Burst %d" % k, [], active=False, position=(finish_x + k * 2 - 2, finish_y + 4, finish_z))
                                     for k in range(3)], oid="confetti")
     cameras = obj("Cameras", [comp("CameraManager", main=ref("common", "Main Camera"), curVCamName="Race",
                                    vcams=[{"name": "Race", "cam": ref("race-cam")},
@@ -339,7 +391,7 @@ def level(index):
         obj("Race Camera", [comp("VirtualCamera", follow=ref("camera-follow"), lookAt=ref("camera-follow"),
                                  followOffset=[0, 9, -9])], oid="race-cam"),
         obj("Ceremony Camera", [comp("VirtualCamera", lookAt=ref("prize-0"))], oid="ceremony-cam", active=False,
-            position=(0, 4, finish_z - 9)),
+            position=(finish_x, finish_y + 4, finish_z - 9)),
     ])
     game_fields = {
         "player": ref("player"), "enemyList": [ref("rival-%d" % i) for i in range(4)],
@@ -349,6 +401,7 @@ def level(index):
         "tempBridgeParentEnv": ref("fallen"), "confettiArr": ref("confetti"),
         "acceptPrizeList": [ref("prize-%d" % k) for k in range(3)], "vCam": ref("race-cam"),
         "vCam2": ref("ceremony-cam"), "cameraFollowCubeObj": ref("camera-follow"), "isAi": True,
+        "radius": RADIUS, "bridgeCircleInterval": [1, circle_rise(index), 1],
     }
     overrides = [{"path": "GameManager", "component": "GameManager", "fields": game_fields}]
     return {"objects": [
