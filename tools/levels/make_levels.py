@@ -336,7 +336,7 @@ def character(i, track_id, start, is_player):
     # A trigger box on a kinematic body: characters that meet contest their planks.
     contact = [comp("BoxVolume", isTrigger=True, center=[0, 0.9, 0], size=[0.9, 1.8, 0.9]),
                comp("Body", isKinematic=True), comp("PlayerCollider" if is_player else "EnemyCollider")]
-    return obj(name, [controller, track_colour, comp("Animator")] + contact, [body, spine, label, carry], oid=cid,
+    return obj(name, [controller, track_colour, comp("Animator", controller="Anim/Character")] + contact, [body, spine, label, carry], oid=cid,
                tag="Player" if is_player else "Enemy")
 
 
