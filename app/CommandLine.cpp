@@ -26,6 +26,7 @@ bool ReadDouble(const std::string& text, double& value) {
 std::string HelpText() {
     return "usage: plankquiz [options]\n"
            "  --headless         run without a window at a fixed simulated frame rate\n"
+           "  --fullscreen       open the game window fullscreen (F11 toggles)\n"
            "  --scene N          load scene N (default: the scene of the stored level)\n"
            "  --fps F            simulated frames per second (default 60)\n"
            "  --frames N         stop after N frames\n"
@@ -60,6 +61,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
         double real = 0;
         if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (flag == "--screenshot") {
+            if (!value(options.screenshotPath)) return false;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
         } else if (flag == "--dump-state") {

@@ -6,6 +6,11 @@
 
 struct Options {
     bool headless = false;
+    // The desktop window starts fullscreen (F11 switches at any time).
+    bool fullscreen = false;
+    // Set (developer flag, not in --help): the desktop game saves the window
+    // as this PNG after --seconds real seconds (or --frames frames) and exits.
+    std::string screenshotPath;
     bool help = false;
     bool dumpState = false;
     // Scene to load; unset = the stored level's scene.

@@ -1,10 +1,12 @@
-// plankquiz: the game. For now it runs headless; the desktop window comes next.
+// plankquiz: the game, in a desktop window or headless.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "BankCheck.h"
 #include "CommandLine.h"
+#include "DesktopRunner.h"
 #include "HeadlessRunner.h"
 #include "SceneCheck.h"
 #include "engine/core/Paths.h"
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
         if (!options.assetDir.empty()) engine::SetAssetDir(options.assetDir);
         return CheckScenes(options.checkScene);
     }
-    if (!options.headless) std::cerr << "plankquiz: the desktop window is not built yet; running headless\n";
-    return RunHeadless(options);
+    // The test suite sets PLANKQUIZ_HEADLESS so that no test ever opens a window.
+    const char* forceHeadless = std::getenv("PLANKQUIZ_HEADLESS");
+    if (options.headless || (forceHeadless && *forceHeadless && std::string(forceHeadless) != "0")) return RunHeadless(options);
+    return RunDesktop(options);
 }

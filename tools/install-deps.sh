@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libglm-dev libtweeny-dev libfribidi-dev libfmt-dev libstb-dev libbullet-dev libopenal-dev fonts-dejavu-core
+  nlohmann-json3-dev libglm-dev libtweeny-dev libfribidi-dev libfmt-dev libstb-dev libbullet-dev libopenal-dev libglfw3-dev libgl-dev fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

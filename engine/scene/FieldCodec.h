@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Curve.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -117,6 +118,27 @@ struct FieldCodec<Color> {
         value = Color{c[0], c[1], c[2], c[3]};
     }
     static nlohmann::json Write(const Color& c, FieldWriter&) { return {c.r, c.g, c.b, c.a}; }
+};
+
+// [[time, value], ...] (a key-framed curve).
+template <>
+struct FieldCodec<Curve> {
+    static void Read(Curve& value, const nlohmann::json& data, FieldReader& reader) {
+        if (!data.is_array()) reader.Fail("expected a list of [time, value] keys, got " + DescribeJson(data));
+        std::vector<CurveKey> keys(data.size());
+        for (size_t i = 0; i < data.size(); ++i) {
+            auto step = reader.Enter(static_cast<int>(i));
+            float pair[2];
+            ReadNumbers(pair, 2, data[i], reader);
+            keys[i] = CurveKey{pair[0], pair[1]};
+        }
+        value.SetKeys(std::move(keys));
+    }
+    static nlohmann::json Write(const Curve& value, FieldWriter&) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const CurveKey& k : value.Keys()) out.push_back({k.time, k.value});
+        return out;
+    }
 };
 
 template <class E>

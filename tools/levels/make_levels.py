@@ -381,8 +381,13 @@ def level(index):
     finish_x, finish_y = at[0], at[1]
     prizes = [obj("Prize %d" % (k + 1), [comp("MeshRenderer", mesh="Cylinder")], oid="prize-%d" % k,
                   position=(finish_x + x, finish_y + h, finish_z)) for k, (x, h) in enumerate([(0, 1.0), (-2.2, 0.6), (2.2, 0.3)])]
-    confetti = obj("Confetti", [], [obj("Burst %d" % k, [], active=False, position=(finish_x + k * 2 - 2, finish_y + 4, finish_z))
-                                    for k in range(3)], oid="confetti")
+    # Switched on at the finish: each burst throws its confetti once, then
+    # keeps a light fall going.
+    confetti = obj("Confetti", [], [obj("Burst %d" % k, [
+        comp("ParticleSystem", burst=120, rate=25, seed=k + 1, coneAngle=40, speedMin=4, speedMax=8),
+        comp("FXUtils", particleSystems=[ref("burst-%d" % k)], enableRotation=True, rotationSpeed=[0, 40, 0])],
+        oid="burst-%d" % k, active=False, position=(finish_x + k * 2 - 2, finish_y + 3, finish_z)) for k in range(3)],
+        oid="confetti")
     cameras = obj("Cameras", [comp("CameraManager", main=ref("common", "Main Camera"), curVCamName="Race",
                                    vcams=[{"name": "Race", "cam": ref("race-cam")},
                                           {"name": "Ceremony", "cam": ref("ceremony-cam")}])], [

@@ -1,0 +1,7 @@
+#pragma once
+// The OpenGL entry points of the desktop renderer, straight from the system's
+// libGL (glvnd exports every core function, so no loader is needed). Only
+// calls that OpenGL ES 3.0 also has are used, so the browser build can take
+// these files with its own header.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>

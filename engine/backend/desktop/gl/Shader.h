@@ -1,0 +1,15 @@
+#pragma once
+// Compiles a vertex and fragment shader pair into a program. Sources have no
+// #version line: the desktop prefix adds GLSL 3.30 core, and the bodies keep
+// to what GLSL ES 3.00 also accepts (explicit attribute locations, in/out,
+// one fragment output, no implicit int/float conversions).
+#include <string>
+
+#include "engine/backend/desktop/gl/GlApi.h"
+
+namespace engine {
+
+// The program, or 0 after logging the compiler's message.
+GLuint BuildProgram(const char* name, const std::string& vertexBody, const std::string& fragmentBody);
+
+}  // namespace engine
