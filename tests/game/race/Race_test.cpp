@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxVolume.h"
+#include "engine/core/Rng.h"
 #include "planks/Bridge.h"
 #include "planks/EnemyCollider.h"
 #include "planks/PlayerCollider.h"
@@ -8,6 +9,7 @@
 #include "ui/UIPage.h"
 #include "planks/Contest.h"
 #include "race/EnemyController.h"
+#include "race/Finish.h"
 #include "race/PlayerController.h"
 #include "tests/game/support/LevelFixture.h"
 
@@ -73,6 +75,46 @@ TEST(Race, AnOverstepCarriesTheLastLettersOnToTheNextPart) {
     EXPECT_EQ(level.LettersOn(player.playerBridgeStartPos, 2), "RY") << "the answer goes on in reading order";
     EXPECT_EQ(player.currnetBridgeIndex, 2);
     EXPECT_EQ(player.totalBridge, 10);
+}
+
+TEST(Race, TrackChoiceFollowsTheRoadsAssigned) {
+    engine::World world;
+    GameManager game;
+    std::vector<engine::ObjectRef> next;
+    for (int t = 0; t < 4; ++t) next.emplace_back(world.CreateObject("Next " + std::to_string(t)));
+    game.partWithLevelList.resize(2);
+    game.partWithLevelList[0].partWithTarcks.resize(3);
+    game.partWithLevelList[0].separateRoad = true;
+    game.partWithLevelList[0].assignTrancksCount.resize(3);
+    game.partWithLevelList[0].assignTrancksCount[2].currentAssignTracksArr.resize(2);
+    game.partWithLevelList[1].partWithTarcks = next;
+    engine::Random().Seed(5);
+    int counts[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4000; ++i) counts[ChooseTrack(game, 1, 2).index]++;
+    EXPECT_EQ(counts[0] + counts[1], 0);
+    EXPECT_NEAR(counts[2], 2000, 150) << "track 2 leads on to tracks 2 and 3, each half the time";
+    EXPECT_NEAR(counts[3], 2000, 150);
+
+    game.partWithLevelList[0].separateRoad = false;
+    int open[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4000; ++i) open[ChooseTrack(game, 1, 2).index]++;
+    for (int t = 0; t < 4; ++t) EXPECT_NEAR(open[t], 1000, 120) << "without split roads any track, alike";
+}
+
+TEST(Race, AnAnswerThatFillsThePartMovesOnWithNothingCarried) {
+    Racing level(Bank{{"a job", {"engineer"}}, {"a pet", {"cat"}}});
+    PlayerController& player = level.Player();
+    level.Answer("ENGINEER");
+    level.Seconds(12);
+    for (const std::string& line : level.log) {
+        EXPECT_NE(line.rfind("overstepBrigeCount:", 0), 0u) << "the answer fits the part exactly";
+        EXPECT_NE(line.rfind("carry bridge count:", 0), 0u) << "nothing is carried over";
+    }
+    EXPECT_EQ(player.currentPart, 1);
+    EXPECT_EQ(player.currnetBridgeIndex, 0);
+    EXPECT_EQ(player.targetBridgeIndex, 0);
+    EXPECT_TRUE(player.isCompleteRun) << "standing on the next track, the run for the prompt is over";
+    EXPECT_NEAR(player.GetTransform().LocalEulerAngles().y, 180, 0.5f) << "in random idle it faces backwards";
 }
 
 TEST(Race, ContestRules) {
