@@ -139,9 +139,10 @@ TEST(TweenPosition_Model, DelayExternalDurationAndTimeScale) {
 TEST(TweenPosition_Target, AxisFlagsAndUIRectangleIgnoresZ) {
     PositionScene s;
     s.object->transform.SetLocalPosition(Vec3(7, 8, 9));
+    s.tween->valueIn = Vec3(10, 5, 6);
     s.tween->y = false;
     s.tween->ForceSetState(true);
-    EXPECT_EQ(s.object->transform.LocalPosition(), Vec3(10, 8, 9));
+    EXPECT_EQ(s.object->transform.LocalPosition(), Vec3(10, 8, 6));
 
     engine::SceneObject* panel = s.world.CreateObject("Panel");
     auto* rect = panel->AddComponent<engine::UIRect>();
