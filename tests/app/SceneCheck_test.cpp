@@ -43,7 +43,7 @@ TEST(SceneCheck, BrokenCourseListsEachProblem) {
     fields["partWithLevelList"][0]["separateRoad"] = true;
     fields["acceptPrizeList"].erase(0);
     nlohmann::json& track = level["objects"][1]["children"][1]["children"][0];
-    track["children"].erase(1);
+    track["children"] = nlohmann::json::array({track["children"][0]});
     std::ofstream(levelPath) << level.dump(1);
     int exitCode = -1;
     const std::string output = RunGame("--check-scene 0 --assets '" + assets.path + "'", exitCode);

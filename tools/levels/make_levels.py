@@ -283,8 +283,13 @@ def circle_rise(index):
     return 0.12 if index >= 8 else 0.0
 
 
-def track(name, oid, position, circle=None):
+def track(name, oid, position, circle=None, slots=0):
     children = [obj("Entry", [], position=(0, 0, 0)), obj("Holder", [], position=(0, 0, STEP))]
+    if not circle:
+        # A low rail under the places shows the way before any plank is lit.
+        length = STEP * (slots + 1)
+        children.append(obj("Rail", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Rail")],
+                            position=(0, -0.35, length / 2), scale=(1.2, 0.3, length)))
     components = []
     if circle:
         # The circle starts one step ahead of the entry and sweeps round its
@@ -312,7 +317,8 @@ def character(i, track_id, start, is_player):
     cid = "player" if is_player else "rival-%d" % (i - 1)
     name = "Player" if is_player else "Rival %d" % i
     colour = COLOURS[i]
-    body = obj("Body", [comp("MeshRenderer", mesh="Capsule", sharedMaterial=None)], position=(0, 1, 0))
+    body = obj("Body", [comp("MeshRenderer", mesh="Capsule", sharedMaterial="Materials/Character%d" % i)],
+               position=(0, 1, 0))
     # The spine rides along kinematically; a knock-down lets it fall limp.
     spine = obj("Spine", [comp("BoxVolume", size=[0.4, 0.6, 0.3]), comp("Body", isKinematic=True, mass=2)],
                 oid=cid + "-spine", position=(0, 1, 0))
@@ -353,7 +359,7 @@ def level(index):
             tid = "track-%d-%d" % (p, t)
             ids.append(tid)
             lane_objects.append(track("Track %d" % t, tid, (at[0] + (t - (tracks - 1) / 2) * LANE, at[1], at[2]),
-                                      part.get("circle")))
+                                      part.get("circle"), part["slots"]))
         parts.append(obj("Part %d" % p, [], lane_objects))
         record = {"partWithTarcks": [ref(tid) for tid in ids]}
         if part.get("circle"):
@@ -394,7 +400,7 @@ def level(index):
         obj("CameraFollow", [comp("CameraCubeFollowPlayer", followTarget=ref("player"))], oid="camera-follow",
             position=(0, 0, 0)),
         obj("Race Camera", [comp("VirtualCamera", follow=ref("camera-follow"), lookAt=ref("camera-follow"),
-                                 followOffset=[0, 9, -9])], oid="race-cam"),
+                                 followOffset=[0, 11, -13])], oid="race-cam"),
         obj("Ceremony Camera", [comp("VirtualCamera", lookAt=ref("prize-0"))], oid="ceremony-cam", active=False,
             position=(finish_x, finish_y + 4, finish_z - 9)),
     ])
@@ -422,7 +428,7 @@ def plank_template():
     return {"object": obj("Bridge", [comp("Bridge", delayChangeColorTime=0.2, delayFlyTime=0.25,
                                           bridgeColor=[1, 1, 1, 1], outsideColor=[0.55, 0.35, 0.2, 1],
                                           bridgeObj=ref("body"), destinationObj=ref("walk"), textLetter=ref("letter"))], [
-        obj("Body", [comp("MeshRenderer", mesh="Box")], oid="body", scale=(1.0, 0.2, 1.1)),
+        obj("Body", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Plank")], oid="body", scale=(1.0, 0.2, 1.1)),
         obj("Walk", [], oid="walk", position=(0, 0.1, 0)),
         obj("Letter", [comp("TextMesh", text="", color=[0, 0, 0, 1], characterSize=0.6)], oid="letter",
             position=(0, 0.12, 0)),
@@ -443,6 +449,10 @@ def main():
     write("assets/templates/TipEntry.json", entry)
     write("assets/templates/TipComma.json", comma)
     write("assets/templates/Bridge.json", plank_template())
+    for i, colour in enumerate(COLOURS):
+        write("assets/resources/Materials/Character%d.json" % i, {"type": "Material", "fields": {"color": colour}})
+    write("assets/resources/Materials/Rail.json", {"type": "Material", "fields": {"color": [0.45, 0.36, 0.3, 1]}})
+    write("assets/resources/Materials/Plank.json", {"type": "Material", "fields": {"color": [1, 1, 1, 1]}})
     scenes = []
     for i in range(12):
         name = "levels/Level%02d.json" % (i + 1)
