@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Extra arguments go to
-# the game, e.g. ./run.sh --seed 3 --frames 600
+# Installs what is missing, builds, and starts the game: in a window when
+# there is a display, else a headless level played by the bot. Extra
+# arguments go to the game, e.g. ./run.sh --scene 3 or ./run.sh --headless --frames 600
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)" --target plankquiz
-if [ $# -eq 0 ]; then
-  set -- --headless --seconds 10
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display; playing a level headless with the bot (./run.sh --headless --help for more)" >&2
+  set -- --headless --autoplay 0.8
 fi
 exec ./build/plankquiz "$@"

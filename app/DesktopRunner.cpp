@@ -1,5 +1,7 @@
 #include "DesktopRunner.h"
 
+#include "ScriptPlayer.h"
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -31,58 +33,13 @@ int Fail(const std::string& reason) {
     return 2;
 }
 
-// Plays a script's commands, one step of pauses per drawn frame.
-class DesktopScript {
-public:
-    bool Load(const std::string& path, float fps, std::string& error) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error = "cannot read script " + path;
-            return false;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        source = path;
-        return engine::InputScript::Parse(text.str(), path, fps, steps, error);
-    }
-    void BeforeFrame(engine::World& world) {
-        if (pauseFrames > 0) {
-            --pauseFrames;
-            return;
-        }
-        while (next < steps.size()) {
-            const engine::ScriptStep& step = steps[next++];
-            if (step.IsPause()) {
-                pauseFrames = step.frames;
-                return;
-            }
-            // Expectations belong to headless checks; a window run just goes on.
-            const engine::ScriptHandler* handler = engine::InputScript::Find(step.command);
-            if (!handler) continue;
-            const std::string reason = (*handler)(world, step.args);
-            if (!reason.empty()) engine::Log(source + ":" + std::to_string(step.line) + ": " + reason);
-        }
-    }
-
-private:
-    std::vector<engine::ScriptStep> steps;
-    std::string source;
-    size_t next = 0;
-    long pauseFrames = 0;
-};
-
 }  // namespace
 
 int RunDesktop(const Options& o) {
     if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
-    engine::InputScript::Register("expect", "expect TEXT", [](engine::World&, const std::vector<std::string>&) {
-        return std::string();
-    });
-    DesktopScript script;
-    if (!o.scriptPath.empty()) {
-        std::string error;
-        if (!script.Load(o.scriptPath, o.fps, error)) return Fail(error);
-    }
+    ScriptPlayer script;
+    std::string error;
+    if (!script.Load(o.scriptPath, o.fps, error)) return Fail(error);
 
     engine::Analytics::SetEnabled(!o.noAnalytics);
     engine::Random().Seed(o.seed);
@@ -91,16 +48,11 @@ int RunDesktop(const Options& o) {
     std::unique_ptr<engine::Window> window;
     engine::World world;
     engine::InstallSceneLoader(world);
-    const int sceneCount = engine::SceneCount();
-    if (sceneCount <= 0) return Fail("no scenes in " + engine::AssetDir() + "/scenes");
-    const int scene = o.scene ? *o.scene : engine::Settings::GetInt("Level", 0) % sceneCount;
-    if (scene < 0 || scene >= sceneCount) {
-        return Fail("--scene " + std::to_string(scene) + " is out of range (0 to " + std::to_string(sceneCount - 1) + ")");
-    }
+    const int scene = ChooseScene(o, error);
+    if (scene < 0) return Fail(error);
 
     engine::WindowDef def;
     def.fullscreen = o.fullscreen;
-    std::string error;
     window = engine::Window::Open(def, world, error);
     if (!window) return Fail(error + " (no display? try --headless, or xvfb-run ./plankquiz)");
     // The brain places the main camera at the Draw phase, so it must tick before the renderer.
@@ -108,8 +60,6 @@ int RunDesktop(const Options& o) {
     engine::Renderer& renderer = engine::InstallRenderer(world);
     if (!renderer.Ready()) return Fail("the renderer's shaders did not build (see the log above)");
 
-    // As in headless runs: a chosen scene is played as that level, without storing it.
-    if (o.scene && engine::Settings::GetInt("Level", 0) % sceneCount != scene) engine::Settings::SetIntForRun("Level", scene);
     if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
 
     const bool screenshot = !o.screenshotPath.empty();
@@ -122,9 +72,11 @@ int RunDesktop(const Options& o) {
         const double now = window->Seconds();
         const float realSeconds = static_cast<float>(now - last);
         last = now;
-        script.BeforeFrame(world);
+        std::string unused;
+        script.BeforeFrame(world, nullptr, unused);
         renderer.SetFramebufferSize(window->FramebufferSize());
         world.Frame(realSeconds);
+        script.AfterFrame();
         const bool timeUp = (stopSeconds >= 0 && now - start >= stopSeconds) || (stopFrames >= 0 && frame >= stopFrames);
         if (timeUp && screenshot) {
             if (!engine::WriteFramebufferPng(o.screenshotPath, window->FramebufferSize(), error)) {

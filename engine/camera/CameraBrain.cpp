@@ -45,6 +45,10 @@ void CameraBrain::Tick(FramePhase phase, float dt) {
     VirtualCamera* live = Live();
     if (!main || !live) return;
     Vec3 position = live->CameraPosition();
+    // The live camera stands where it puts the main camera, so what looks at it
+    // (name labels turned to the camera) sees the right place.
+    if (live->follow) live->GetTransform().SetPosition(position);
+    if (live->lookAt) live->GetTransform().SetRotation(live->CameraRotation());
     if (shakeLeft > 0) {
         // A fading wobble; no random draws, so the game's random sequence is untouched.
         const float t = shakeDuration - shakeLeft;

@@ -192,10 +192,11 @@ def game_page():
         panel("TipBar", "tip-bar", (0, 330, 0), (0, 330, 0), (420, 100), [tip_frame], in_time=0.15, out_time=0.2,
               tag="TipUI", scale_out=(0, 0, 1), start_scale=(0, 0, 1)),
         keyboard_panel("input-answer"),
+        # Diagnostic labels the level controller writes; kept clear, read by the runner's summary.
         obj("Diagnostics", [rect((300, 120), (-380, -400))], [
-            label("KeyboardState", "", 22, (0, 40), (300, 30), [1, 1, 1, 0.5], oid="diag-state"),
-            label("SystemRun", "", 22, (0, 10), (300, 30), [1, 1, 1, 0.5], oid="diag-run"),
-            label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0.5], oid="diag-inin")]),
+            label("KeyboardState", "", 22, (0, 40), (300, 30), [1, 1, 1, 0], oid="diag-state"),
+            label("SystemRun", "", 22, (0, 10), (300, 30), [1, 1, 1, 0], oid="diag-run"),
+            label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
     return page("GamePage", "page-game", panels, active=False, dim=0), judge_refs
 

@@ -30,6 +30,8 @@ constexpr float MAX_CORNER_RADIUS = 36;
 constexpr float SHADOW_DROP = 7;
 constexpr float SHADOW_SOFTNESS = 14;
 constexpr float SHADOW_ALPHA = 0.22f;
+// Images at least this share of the canvas on both axes count as full-screen backdrops.
+constexpr float FULL_SCREEN_SHARE = 0.95f;
 
 // A scissor rectangle in framebuffer pixels.
 struct Clip {
@@ -58,7 +60,11 @@ void DrawImage(Context& c, const UIImage& image, const UISpace& space, float alp
     const Vec2 axisScale(glm::length(space.toCanvas.x) * c.scale, glm::length(space.toCanvas.y) * c.scale);
     const Vec2 halfSize = r.size * 0.5f * axisScale;
     QuadStyle style;
-    if (!image.sprite.empty()) {
+    // A backdrop over the whole screen keeps square corners and casts nothing.
+    const Vec2 canvasSize = space.canvas ? space.canvas->Size() : Vec2(0);
+    const bool fullScreen = r.size.x * axisScale.x >= canvasSize.x * c.scale * FULL_SCREEN_SHARE &&
+                            r.size.y * axisScale.y >= canvasSize.y * c.scale * FULL_SCREEN_SHARE;
+    if (!image.sprite.empty() && !fullScreen) {
         style.radius = std::min(std::min(r.size.x, r.size.y) * 0.25f, MAX_CORNER_RADIUS) * std::min(axisScale.x, axisScale.y);
         // The shadow's quad reaches past the panel so that its fade has room.
         const float grow = SHADOW_SOFTNESS;
