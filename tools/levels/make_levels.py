@@ -47,7 +47,7 @@ def stretch():
     return comp("UIRect", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 0])
 
 
-def obj(name, components=(), children=(), oid=None, active=True, position=None, tag=None, scale=None):
+def obj(name, components=(), children=(), oid=None, active=True, position=None, tag=None, scale=None, rotation=None):
     o = {"name": name}
     if oid is not None:
         o["id"] = oid
@@ -59,6 +59,8 @@ def obj(name, components=(), children=(), oid=None, active=True, position=None, 
         o["position"] = list(position)
     if scale is not None:
         o["scale"] = list(scale)
+    if rotation is not None:
+        o["rotation"] = list(rotation)
     if components:
         o["components"] = list(components)
     if children:
@@ -184,7 +186,7 @@ def game_page():
     panels = [
         panel("TitlePanel", "title-panel", (0, 720, 0), (0, 1250, 0), (980, 240),
               [obj("Backdrop", [stretch(), image([1, 0.62, 0.16, 1], raycast=False)]),
-               obj("Prompt", [rect((940, 220)), text("", 64, WHITE)])]),
+               obj("Prompt", [rect((940, 220)), text("", 50, WHITE)])]),
         panel("InputPanel", "input", (0, 500, 0), (-1300, 500, 0), (980, 150), answer_kids,
               extra=[answer_comp], content_text=ref("input-answer")),
         panel("JudgePanel", "judge-panel", (0, 100, 0), (1300, 100, 0), (1000, 440),
@@ -431,8 +433,9 @@ def plank_template():
                                           bridgeObj=ref("body"), destinationObj=ref("walk"), textLetter=ref("letter"))], [
         obj("Body", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Plank")], oid="body", scale=(1.0, 0.2, 1.1)),
         obj("Walk", [], oid="walk", position=(0, 0.1, 0)),
+        # Lying on the plank, read from behind the runner.
         obj("Letter", [comp("TextMesh", text="", color=[0, 0, 0, 1], characterSize=0.6)], oid="letter",
-            position=(0, 0.12, 0)),
+            position=(0, 0.12, 0), rotation=(90, 0, 0)),
     ])}
 
 
