@@ -328,24 +328,28 @@ def character(i, track_id, start, is_player):
     label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
                 oid=cid + "-name", position=(0, 2.6, 0))
     carry = obj("CarryPoint", [], oid=cid + "-carry", position=(0, 1.6, -0.6))
+    # A small flag in the character's colour rides beside its name.
+    flag = obj("Flag", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Character%d" % i)],
+               oid=cid + "-flag", position=(0.55, 2.6, 0), scale=(0.35, 0.22, 0.02))
     holder = ref(track_id, "Holder")
     if is_player:
         controller = comp("PlayerController", moveSpeed=0.22, walkSpeed=0.8, delayMoveTime=0.5,
                           playerBridgeStartPos=holder, playerCarryBridgePos=ref(carry["id"]),
-                          playerName=ref(label["id"]), playerSpine=ref(spine["id"]))
+                          playerName=ref(label["id"]), playerSpine=ref(spine["id"]),
+                          playerNationalFlag=ref(flag["id"]))
         track_colour = comp("PlayerTrack", playerBridgeColor=colour)
     else:
         controller = comp("EnemyController", moveSpeed=0.24 + 0.02 * i, walkSpeed=0.9, enemyBridgeStartPos=holder,
                           enemyCarryBridgePos=ref(carry["id"]), enemyOriginStartPos=ref(track_id, "Entry"),
                           enemyOriginBridgeStartPos=holder, enemyName=ref(label["id"]), lastPartTrackIndex=start,
-                          enemySpine=ref(spine["id"]))
+                          enemySpine=ref(spine["id"]), enemyNationalFlag=ref(flag["id"]))
         track_colour = comp("EnemyTrack", enemyBridgeColor=colour)
     if is_player:
         controller["fields"]["lastPartTrackIndex"] = start
     # A trigger box on a kinematic body: characters that meet contest their planks.
     contact = [comp("BoxVolume", isTrigger=True, center=[0, 0.9, 0], size=[0.9, 1.8, 0.9]),
                comp("Body", isKinematic=True), comp("PlayerCollider" if is_player else "EnemyCollider")]
-    return obj(name, [controller, track_colour, comp("Animator", controller="Anim/Character")] + contact, [body, spine, label, carry], oid=cid,
+    return obj(name, [controller, track_colour, comp("Animator", controller="Anim/Character")] + contact, [body, spine, label, flag, carry], oid=cid,
                tag="Player" if is_player else "Enemy")
 
 
