@@ -1,5 +1,6 @@
 #include "DesktopRunner.h"
 
+#include "AutoPlayer.h"
 #include "ScriptPlayer.h"
 
 #include <fstream>
@@ -61,6 +62,8 @@ int RunDesktop(const Options& o) {
     if (!renderer.Ready()) return Fail("the renderer's shaders did not build (see the log above)");
 
     if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
+    // --autoplay in a window: watch the bot play the level.
+    if (o.autoplay) world.Own(std::make_unique<AutoPlayer>(world, *o.autoplay, o.seed), {engine::FramePhase::Input});
 
     const bool screenshot = !o.screenshotPath.empty();
     const double stopSeconds = o.seconds ? *o.seconds : (screenshot && !o.frames ? DEFAULT_SCREENSHOT_SECONDS : -1);

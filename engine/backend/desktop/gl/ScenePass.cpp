@@ -1,5 +1,7 @@
 #include "engine/backend/desktop/gl/ScenePass.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Utf8.h"
@@ -135,6 +138,32 @@ void DrawLabel(const LabelItem& item, const Vec3& eye, QuadBatch& quads, GlyphAt
     }
 }
 
+// The living particles of every active emitter, gathered for drawing.
+void CollectParticles(SceneObject& object, std::vector<const ParticleSystem*>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components()) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get()); system && system->Enabled()) out.push_back(system);
+    }
+    for (Transform* child : object.transform.Children()) CollectParticles(child->Object(), out);
+}
+
+// Each particle is a small square facing the camera, turned by its spin.
+void DrawParticles(const std::vector<const ParticleSystem*>& systems, const Camera& camera, QuadBatch& quads) {
+    const Vec3 right = camera.GetTransform().Right();
+    const Vec3 up = camera.GetTransform().Up();
+    QuadStyle style;
+    for (const ParticleSystem* system : systems) {
+        for (const Particle& p : system->Particles()) {
+            const float c = std::cos(p.angle * DEG_TO_RAD) * p.size;
+            const float s = std::sin(p.angle * DEG_TO_RAD) * p.size;
+            const Vec3 a = right * c + up * s;
+            const Vec3 b = -right * s + up * c;
+            const Vec3 corners[4] = {p.position - a - b, p.position - a + b, p.position + a + b, p.position + a - b};
+            quads.Quad(corners, p.color, Vec2(1e4f), style);
+        }
+    }
+}
+
 Vec3 LightDirection(const World& world) {
     const SceneObject* light = world.Find("Directional Light");
     Quat rotation = light ? light->transform.Rotation() : Quat(1, 0, 0, 0);
@@ -200,6 +229,9 @@ void ScenePass::Draw(World& world, const Camera& camera, QuadBatch& quads, Glyph
     glDepthMask(GL_FALSE);
     quads.Begin(viewProj, atlas.Texture());
     for (const LabelItem& label : labels) DrawLabel(label, eye, quads, atlas);
+    std::vector<const ParticleSystem*> particles;
+    for (SceneObject* root : world.Roots()) CollectParticles(*root, particles);
+    DrawParticles(particles, camera, quads);
     quads.Flush();
     drawAll(transparent);
     glDepthMask(GL_TRUE);
