@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -24,8 +25,13 @@ public:
     // What the renderer draws with: its own copy when it has one.
     const Material* DrawnMaterial() const;
 
+    // Values drawn on top of the material, for this renderer alone.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock = block; }
+
 private:
     std::shared_ptr<Material> ownMaterial;
+    MaterialPropertyBlock propertyBlock;
 };
 
 }  // namespace engine
