@@ -3,38 +3,17 @@
 // Values are absolute, offsets from the origin (relative) or factors of it
 // (multiplier); relative wins when both are set.
 #include "engine/render/PostProcessVolume.h"
-#include "tween/TweenValue.h"
+#include "tween/TweenTargetValue.h"
 
-class TweenPPVWeight : public TweenValue<TweenPPVWeight, float> {
+class TweenPPVWeight : public TweenTargetValue<TweenPPVWeight, engine::PostProcessVolume> {
 public:
-    TweenPPVWeight();
+    TweenPPVWeight() {
+        valueIn = 1;
+        valueOut = 0;
+        timeIn = 1;
+        timeOut = 1;
+    }
 
-    bool activeWhenIn = false;
-    bool disactiveWhenOut = false;
-    bool destroyWhenOut = false;
-    bool relative = false;
-    bool multiplier = false;
-    bool ignoreTimeScale = true;
-    ExternalTimeDelegate externalTimeIn;
-    ExternalTimeDelegate externalTimeOut;
-
-    // The volume's weight when first needed, captured once; 0 without a volume.
-    float OriginValue();
-    float TimeIn() const { return timeIn; }
-    void SetTimeIn(float value) { timeIn = value; }
-    float TimeOut() const { return timeOut; }
-    void SetTimeOut(float value) { timeOut = value; }
-
-    void Awake() override;
-    void Start() override;
-    void SetState(bool value);
-    void SetValue(float value);
-    void OnInComplete();
-    void OnOutComplete();
-
-private:
-    float originValue = 0;
-    bool originValueSetted = false;
-    engine::Ref<engine::PostProcessVolume> volume;
-    bool ignoreStartState = false;
+    static float ReadTarget(const engine::PostProcessVolume& t) { return t.weight; }
+    static void WriteTarget(engine::PostProcessVolume& t, float value) { t.weight = value; }
 };
