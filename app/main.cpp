@@ -10,6 +10,7 @@
 #include "HeadlessRunner.h"
 #include "SceneCheck.h"
 #include "engine/core/Paths.h"
+#include "engine/input/InputScript.h"
 
 int main(int argc, char** argv) {
     Options options;
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << HelpText();
+        std::cout << HelpText() << "script commands (--script FILE, one a line, '#' comments):\n";
+        for (const std::string& usage : engine::InputScript::Usage()) std::cout << "  " << usage << "\n";
         return 0;
     }
     if (!options.checkBankPath.empty()) return CheckBankFile(options.checkBankPath);
