@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/services/Localization.h"
+#include "engine/ui/Utf8.h"
 
 #if defined(__GLIBC__)
 #include <locale.h>
@@ -34,24 +35,6 @@ static size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp) {
         cp = (cp << 6) | (next & 0x3F);
     }
     return length;
-}
-
-static void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 static char32_t UpperCodePoint(char32_t cp) {
@@ -134,7 +117,7 @@ std::string TextUtils::ToUpper(const std::string& text) {
             out += text[i++];
             continue;
         }
-        AppendUtf8(out, UpperCodePoint(cp));
+        engine::AppendUtf8(out, UpperCodePoint(cp));
         i += length;
     }
     return out;

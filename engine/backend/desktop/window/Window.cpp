@@ -12,6 +12,7 @@
 #include "engine/input/Keys.h"
 #include "engine/services/SocialSdk.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -20,26 +21,6 @@ namespace {
 GLFWwindow* Glfw(void* handle) { return static_cast<GLFWwindow*>(handle); }
 
 Window& Owner(GLFWwindow* window) { return *static_cast<Window*>(glfwGetWindowUserPointer(window)); }
-
-std::string Utf8(unsigned int cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x110000) {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
 
 // The screen size the canvases and the camera lay out for.
 void ReportScreen(World& world, int width, int height) {
@@ -168,7 +149,11 @@ void Window::OnKey(int glfwKey, int action) {
     if (action == GLFW_PRESS || action == GLFW_REPEAT) KeyboardBridge::KeyPressed(key);
 }
 
-void Window::OnChar(unsigned int codePoint) { KeyboardBridge::Character(Utf8(codePoint)); }
+void Window::OnChar(unsigned int codePoint) {
+    std::string typed;
+    AppendUtf8(typed, codePoint);
+    KeyboardBridge::Character(typed);
+}
 
 void Window::OnFocus(bool isFocused) {
     focused = isFocused;
