@@ -99,6 +99,10 @@ void World::DestroyImmediate(SceneObject* object) {
     if (object) RemoveNow(object);
 }
 
+void World::DestroyImmediate(Component* component) {
+    if (component && component->owner) RemoveComponentNow(component);
+}
+
 void World::CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
     out.push_back(object);
     for (Transform* child : object->transform.Children()) CollectSubtree(&child->Object(), out);

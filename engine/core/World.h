@@ -59,6 +59,8 @@ public:
     void Destroy(Component* component);
     // Removes at once, with callbacks (scene unload, tests).
     void DestroyImmediate(SceneObject* object);
+    // Removes one component at once, with its callbacks; never the one whose hook is running.
+    void DestroyImmediate(Component* component);
     // A root object that stays when another scene loads (re-parented to the root if needed).
     void KeepAcrossLoads(SceneObject* object);
     // Root objects in creation order.

@@ -12,6 +12,7 @@ Material& MeshRenderer::GetMaterial() {
             ownMaterial->color = sharedMaterial->color;
             ownMaterial->texture = sharedMaterial->texture;
             ownMaterial->transparent = sharedMaterial->transparent;
+            ownMaterial->textures3D = sharedMaterial->textures3D;
         }
     }
     return *ownMaterial;
@@ -23,6 +24,11 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 const Material* MeshRenderer::DrawnMaterial() const { return ownMaterial ? ownMaterial.get() : sharedMaterial.get(); }
+
+Texture3D* Material::GetTexture3D(const std::string& property) const {
+    const auto found = textures3D.find(property);
+    return found == textures3D.end() ? nullptr : found->second.get();
+}
 
 ENGINE_REGISTER_ASSET(Material) {
     type.Field("shader", &Material::shader)

@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIRect.h"
+#include "ui/UIHudArea.h"
 #include "ui/UIPage.h"
+#include "ui/UIPopTip.h"
 
 engine::Ref<UIGame> UIGame::instance;
 
@@ -38,6 +40,9 @@ ENGINE_REGISTER_COMPONENT(UIGame) {
         .Field("pageFailed", &UIGame::pageFailed)
         .Field("pageSucceeded", &UIGame::pageSucceeded)
         .Field("pageAdFailed", &UIGame::pageAdFailed)
+        .Field("popTipNotification", &UIGame::popTipNotification)
+        .Field("popTipGeneral", &UIGame::popTipGeneral)
+        .Field("areaHud", &UIGame::areaHud)
         .Field("adapterOffesetCommon", &UIGame::adapterOffesetCommon)
         .Field("adapterOffesetNotch", &UIGame::adapterOffesetNotch);
 }

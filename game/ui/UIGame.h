@@ -9,7 +9,9 @@
 namespace engine {
 class UIRect;
 }
+class UIHudArea;
 class UIPage;
+class UIPopTip;
 
 class UIGame : public engine::Component {
 public:
@@ -27,6 +29,10 @@ public:
     engine::Ref<UIPage> pageFailed;
     engine::Ref<UIPage> pageSucceeded;
     engine::Ref<UIPage> pageAdFailed;
+    // The level's announcements ("LEVEL 3 STARTS") and its short messages ("RIGHT!").
+    engine::Ref<UIPopTip> popTipNotification;
+    engine::Ref<UIPopTip> popTipGeneral;
+    engine::Ref<UIHudArea> areaHud;
     engine::Vec2 adapterOffesetCommon{0, 0};
     engine::Vec2 adapterOffesetNotch{0, 0};
 
