@@ -53,6 +53,8 @@ TEST_P(EveryLevel, PlaysToItsEnd) {
         EXPECT_NE(played.output.find("autoplay: the level ended on the succeeded page"), std::string::npos);
     }
     EXPECT_EQ(game["characters"].size(), 5u);
+    EXPECT_NE(played.output.find("pop tip: LEVEL "), std::string::npos) << "the level is announced";
+    EXPECT_NE(played.output.find("hud: + "), std::string::npos) << "planks given show over their character";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevel, testing::Range(0, 12));

@@ -13,71 +13,13 @@ import math
 import os
 
 import feedback
+import overlays
+from scene_kit import WHITE, comp, image, label, listener, obj, rect, ref, stretch, text
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
-WHITE = [1, 1, 1, 1]
 INK = [0.12, 0.12, 0.16, 1]
 KEY_FACE = [0, 0, 0, 0.9411765]
-
-
-comp = feedback.comp
-
-
-def ref(target, path=None):
-    r = {"ref": target}
-    if path:
-        r["path"] = path
-    return r
-
-
-def listener(target, component, method, arg=None, path=None):
-    entry = {"target": ref(target, path), "component": component, "method": method}
-    if arg is not None:
-        entry["arg"] = arg
-    return entry
-
-
-def rect(size, pos=(0, 0), anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
-    return comp("UIRect", anchorMin=list(anchor_min), anchorMax=list(anchor_max or anchor_min), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return comp("UIRect", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 0])
-
-
-def obj(name, components=(), children=(), oid=None, active=True, position=None, tag=None, scale=None, rotation=None):
-    o = {"name": name}
-    if oid is not None:
-        o["id"] = oid
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = list(position)
-    if scale is not None:
-        o["scale"] = list(scale)
-    if rotation is not None:
-        o["rotation"] = list(rotation)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(color, raycast=True, sprite="RoundedRect"):
-    return comp("UIImage", color=color, sprite=sprite, raycastTarget=raycast)
-
-
-def text(value, size=48, color=WHITE, align="Center", auto=False, raycast=False):
-    return comp("UIText", text=value, fontSize=size, color=color, alignment=align, autoSize=auto, raycastTarget=raycast)
-
-
-def label(name, value, size, pos=(0, 0), box=(600, 80), color=WHITE, align="Center", oid=None, pivot=(0.5, 0.5)):
-    return obj(name, [rect(box, pos, pivot=pivot), text(value, size, color, align)], oid=oid)
 
 
 def button(name, caption, pos, size, color, listeners, oid=None, font=56):
@@ -200,7 +142,9 @@ def game_page():
             label("SystemRun", "", 22, (0, 10), (300, 30), [1, 1, 1, 0], oid="diag-run"),
             label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
-    return page("GamePage", "page-game", panels, active=False, dim=0), judge_refs
+    under, over = overlays.game_page_overlays()
+    return page("GamePage", "page-game", under + panels + over, active=False, dim=0,
+                listeners_in=[listener("canvas", "RaceFeedback", "AnnounceLevel")]), judge_refs
 
 
 def canvas():
@@ -218,9 +162,10 @@ def canvas():
                       tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
                       judgeAnswerList=judge_refs)
     ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
-                   pageSucceeded=ref("page-succeeded"))
-    return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920]), comp("UIRect"), ui_game, ui_manager],
-               [game, menu_page(), failed, succeeded], oid="canvas")
+                   pageSucceeded=ref("page-succeeded"), **overlays.ui_game_fields())
+    return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920]), comp("UIRect"), ui_game, ui_manager]
+               + overlays.canvas_components(),
+               [overlays.touch_catcher(), game, menu_page(), failed, succeeded, overlays.click_circle()], oid="canvas")
 
 
 def game_manager():
@@ -323,7 +268,8 @@ def character(i, track_id, start, is_player):
     body = obj("Body", [comp("MeshRenderer", mesh="Capsule", sharedMaterial="Materials/Character%d" % i)],
                position=(0, 1, 0))
     # The spine rides along kinematically; a knock-down lets it fall limp.
-    spine = obj("Spine", [comp("BoxVolume", size=[0.4, 0.6, 0.3]), comp("Body", isKinematic=True, mass=2)],
+    # A trigger while the character stands, as its ragdoll expects of a bone.
+    spine = obj("Spine", [comp("BoxVolume", size=[0.4, 0.6, 0.3], isTrigger=True), comp("Body", isKinematic=True, mass=2)],
                 oid=cid + "-spine", position=(0, 1, 0))
     label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
                 oid=cid + "-name", position=(0, 2.6, 0))
@@ -349,8 +295,9 @@ def character(i, track_id, start, is_player):
     # A trigger box on a kinematic body: characters that meet contest their planks.
     contact = [comp("BoxVolume", isTrigger=True, center=[0, 0.9, 0], size=[0.9, 1.8, 0.9]),
                comp("Body", isKinematic=True), comp("PlayerCollider" if is_player else "EnemyCollider")]
-    return obj(name, [controller, track_colour, comp("Animator", controller="Anim/Character")] + contact, [body, spine, label, flag, carry], oid=cid,
-               tag="Player" if is_player else "Enemy")
+    effects = overlays.character_effects(cid, spine["id"])
+    return obj(name, [controller, track_colour, comp("Animator", controller="Anim/Character")] + contact + effects,
+               [body, spine, label, flag, carry, overlays.hat(cid)], oid=cid, tag="Player" if is_player else "Enemy")
 
 
 def level(index):
@@ -392,13 +339,15 @@ def level(index):
                 lane["children"] += [c for (tid, c) in characters if tid == lane["id"]]
     finish_z = z + 2
     finish_x, finish_y = at[0], at[1]
-    prizes = [obj("Prize %d" % (k + 1), [comp("MeshRenderer", mesh="Cylinder")], oid="prize-%d" % k,
-                  position=(finish_x + x, finish_y + h, finish_z)) for k, (x, h) in enumerate([(0, 1.0), (-2.2, 0.6), (2.2, 0.3)])]
+    prizes = [obj("Prize %d" % (k + 1), [comp("MeshRenderer", mesh="Cylinder")], [overlays.podium_ring()] if k == 0 else [],
+                  oid="prize-%d" % k, position=(finish_x + x, finish_y + h, finish_z))
+              for k, (x, h) in enumerate([(0, 1.0), (-2.2, 0.6), (2.2, 0.3)])]
     # Switched on at the finish: each burst throws its confetti once, then
     # keeps a light fall going.
     confetti = obj("Confetti", [], [obj("Burst %d" % k, [
         comp("ParticleSystem", burst=120, rate=25, seed=k + 1, coneAngle=40, speedMin=4, speedMax=8),
-        comp("FXUtils", particleSystems=[ref("burst-%d" % k)], enableRotation=True, rotationSpeed=[0, 40, 0])],
+        comp("FXUtils", particleSystems=[ref("burst-%d" % k)], enableRotation=True, rotationSpeed=[0, 40, 0])]
+        + (overlays.finish_explosion() if k == 1 else []),
         oid="burst-%d" % k, active=False, position=(finish_x + k * 2 - 2, finish_y + 3, finish_z)) for k in range(3)],
         oid="confetti")
     cameras = obj("Cameras", [comp("CameraManager", main=ref("common", "Main Camera"), curVCamName="Race",
@@ -457,6 +406,10 @@ def main():
     write("assets/templates/TipEntry.json", entry)
     write("assets/templates/TipComma.json", comma)
     write("assets/templates/Bridge.json", plank_template())
+    write("assets/templates/PopTipItem.json", overlays.pop_tip_item_template())
+    write("assets/templates/HudItem.json", overlays.hud_item_template())
+    for relative, material in overlays.MATERIALS.items():
+        write("assets/resources/" + relative, material)
     for i, colour in enumerate(COLOURS):
         write("assets/resources/Materials/Character%d.json" % i, {"type": "Material", "fields": {"color": colour}})
     write("assets/resources/Materials/Rail.json", {"type": "Material", "fields": {"color": [0.45, 0.36, 0.3, 1]}})
