@@ -7,11 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/TouchKeyboard.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "fx/FXRagdoll.h"
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/QuestionBank.h"
@@ -148,10 +150,25 @@ nlohmann::ordered_json CharacterState(const engine::SceneObject& object) {
     };
     if (const PlayerController* p = object.GetComponent<PlayerController>()) fill(*p);
     if (const EnemyController* e = object.GetComponent<EnemyController>()) fill(*e);
+    if (const FXRagdoll* ragdoll = object.GetComponent<FXRagdoll>()) out["ragdoll"] = ragdoll->EnableRagdoll();
     const engine::Vec3 at = object.transform.Position();
     out["position"] = {std::round(static_cast<double>(at.x) * 1000) / 1000, std::round(static_cast<double>(at.y) * 1000) / 1000,
                        std::round(static_cast<double>(at.z) * 1000) / 1000};
     return out;
+}
+
+// The finish's confetti bursts: switched on, and how many pieces are in the air.
+nlohmann::ordered_json ConfettiState(const engine::ObjectRef& confetti) {
+    nlohmann::ordered_json bursts = nlohmann::ordered_json::array();
+    const engine::SceneObject* holder = confetti.Get();
+    if (!holder) return bursts;
+    for (const engine::Transform* child : holder->transform.Children()) {
+        const engine::SceneObject& burst = child->Object();
+        const engine::ParticleSystem* particles = burst.GetComponent<engine::ParticleSystem>();
+        bursts.push_back({{"name", burst.name}, {"active", burst.ActiveInHierarchy()},
+                          {"particles", particles ? particles->Particles().size() : 0}});
+    }
+    return bursts;
 }
 
 nlohmann::ordered_json GameSummary(const engine::World&) {
@@ -164,6 +181,7 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
         if (const engine::SceneObject* object = rival.Get()) characters.push_back(CharacterState(*object));
     }
     out["characters"] = std::move(characters);
+    out["confetti"] = ConfettiState(game->confettiArr);
     if (!game->prizeNames.empty()) {
         out["winner"] = game->prizeNames.front();
         out["prizePlaces"] = game->prizeNames;

@@ -51,6 +51,10 @@ TEST_P(EveryLevel, PlaysToItsEnd) {
         ASSERT_TRUE(game.contains("winner"));
         EXPECT_EQ(game["prizePlaces"].size(), 3u);
         EXPECT_NE(played.output.find("autoplay: the level ended on the succeeded page"), std::string::npos);
+        for (const nlohmann::json& burst : game["confetti"]) {
+            EXPECT_TRUE(burst["active"] == true && burst["particles"] > 0) << "confetti flies at the finish: " << burst.dump();
+        }
+        EXPECT_EQ(game["confetti"].size(), 3u);
     }
     EXPECT_EQ(game["characters"].size(), 5u);
     EXPECT_NE(played.output.find("pop tip: LEVEL "), std::string::npos) << "the level is announced";
