@@ -20,4 +20,12 @@ std::string DataDir() {
     return std::string(home && *home ? home : ".") + "/.local/share/plankquiz";
 }
 
+std::string ConfigDir() {
+    if (const char* own = std::getenv("PLANKQUIZ_CONFIG_DIR"); own && *own) return own;
+    if (const char* data = std::getenv("PLANKQUIZ_DATA_DIR"); data && *data) return data;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/plankquiz";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.config/plankquiz";
+}
+
 }  // namespace engine

@@ -13,4 +13,10 @@ void SetAssetDir(std::string dir);
 // Not created here.
 std::string DataDir();
 
+// The user's settings folder for this game ($XDG_CONFIG_HOME/plankquiz, falling
+// back to ~/.config/plankquiz). PLANKQUIZ_CONFIG_DIR overrides both; without it,
+// a run whose data folder is overridden (tests, CI) keeps its settings there
+// too, so that it never reads or writes the player's own. Not created here.
+std::string ConfigDir();
+
 }  // namespace engine

@@ -12,19 +12,15 @@ import json
 import math
 import os
 
+import extra_pages
 import feedback
 import overlays
-from scene_kit import WHITE, comp, image, label, listener, obj, rect, ref, stretch, text
+from scene_kit import WHITE, button, comp, image, label, listener, obj, page, rect, ref, stretch, text
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 INK = [0.12, 0.12, 0.16, 1]
 KEY_FACE = [0, 0, 0, 0.9411765]
-
-
-def button(name, caption, pos, size, color, listeners, oid=None, font=56):
-    return obj(name, [rect(size, pos), image(color), comp("Button", onClick=listeners)] + feedback.button_extras(name),
-               [label("Label", caption, font, box=size)], oid=oid)
 
 
 # A move out takes at least as long as a move in, so an out right after an in
@@ -84,24 +80,13 @@ def keyboard_panel(target_id):
 
 # --- Pages ---
 
-def page(name, oid, children, active, listeners_in=(), listeners_out=(), dim=0.45):
-    fields = dict(activeWhenIn=True, disactiveWhenOut=True, delayDisactive=0.25)
-    fields.update(feedback.page_fields(name))
-    if listeners_in:
-        fields["onIn"] = list(listeners_in)
-    if listeners_out:
-        fields["onOut"] = list(listeners_out)
-    backdrop = [obj("Backdrop", [stretch(), image([0, 0, 0, dim], raycast=False)])] if dim > 0 else []
-    return obj(name, [stretch(), comp("UIPage", **fields), comp("AlphaGroup")], backdrop + list(children), oid=oid,
-               active=active)
-
-
 def menu_page():
     return page("MenuPage", "page-menu", [
         label("Title", "PLANK QUIZ", 130, (0, 420), (1000, 160)),
         label("Tagline", "ANSWER TO BUILD YOUR BRIDGE", 44, (0, 300), (1000, 70)),
         button("StartButton", "START", (0, -320), (560, 170), [1, 0.62, 0.16, 1],
                [listener("game-manager", "GameManager", "StartGame"), listener("page-menu", "UIPage", "Out")]),
+        extra_pages.menu_options_button(),
     ], active=True)
 
 
@@ -143,7 +128,7 @@ def game_page():
             label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
     under, over = overlays.game_page_overlays()
-    return page("GamePage", "page-game", under + panels + over, active=False, dim=0,
+    return page("GamePage", "page-game", under + panels + over + [extra_pages.pause_button()], active=False, dim=0,
                 listeners_in=[listener("canvas", "RaceFeedback", "AnnounceLevel")]), judge_refs
 
 
@@ -162,10 +147,11 @@ def canvas():
                       tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
                       judgeAnswerList=judge_refs)
     ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
-                   pageSucceeded=ref("page-succeeded"), **overlays.ui_game_fields())
+                   pageSucceeded=ref("page-succeeded"), **overlays.ui_game_fields(), **extra_pages.ui_game_fields())
     return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920]), comp("UIRect"), ui_game, ui_manager]
-               + overlays.canvas_components(),
-               [overlays.touch_catcher(), game, menu_page(), failed, succeeded, overlays.click_circle()], oid="canvas")
+               + overlays.canvas_components() + extra_pages.canvas_components(),
+               [overlays.touch_catcher(), game, menu_page(), failed, succeeded, extra_pages.pause_page(),
+                extra_pages.options_page(), overlays.click_circle()], oid="canvas")
 
 
 def game_manager():

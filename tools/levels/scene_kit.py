@@ -1,4 +1,5 @@
 """The small builders of scene data that the level writers share."""
+import feedback
 from feedback import comp
 
 WHITE = [1, 1, 1, 1]
@@ -58,3 +59,20 @@ def text(value, size=48, color=WHITE, align="Center", auto=False, raycast=False)
 
 def label(name, value, size, pos=(0, 0), box=(600, 80), color=WHITE, align="Center", oid=None, pivot=(0.5, 0.5)):
     return obj(name, [rect(box, pos, pivot=pivot), text(value, size, color, align)], oid=oid)
+
+
+def button(name, caption, pos, size, color, listeners, oid=None, font=56):
+    return obj(name, [rect(size, pos), image(color), comp("Button", onClick=listeners)] + feedback.button_extras(name),
+               [label("Label", caption, font, box=size)], oid=oid)
+
+
+def page(name, oid, children, active, listeners_in=(), listeners_out=(), dim=0.45):
+    fields = dict(activeWhenIn=True, disactiveWhenOut=True, delayDisactive=0.25)
+    fields.update(feedback.page_fields(name))
+    if listeners_in:
+        fields["onIn"] = list(listeners_in)
+    if listeners_out:
+        fields["onOut"] = list(listeners_out)
+    backdrop = [obj("Backdrop", [stretch(), image([0, 0, 0, dim], raycast=False)])] if dim > 0 else []
+    return obj(name, [stretch(), comp("UIPage", **fields), comp("AlphaGroup")], backdrop + list(children), oid=oid,
+               active=active)

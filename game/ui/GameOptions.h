@@ -1,0 +1,48 @@
+#pragma once
+// The player's options: music and effects volume through the audio manager,
+// haptics on or off through the haptic manager. Kept between runs in
+// ConfigDir()/options.json, written at each change; applied as the level
+// starts, whether or not the options page is ever opened. A missing file
+// gives full volume with haptics on; a broken one the same, after one log
+// line, and it is left alone until the player changes an option.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Slider;
+class UIText;
+}  // namespace engine
+class UIButtonSwitch;
+
+class GameOptions : public engine::Component {
+public:
+    struct Values {
+        float musicVolume = 1;
+        float effectsVolume = 1;
+        bool haptics = true;
+    };
+
+    engine::Ref<engine::Slider> musicSlider;
+    engine::Ref<engine::Slider> effectsSlider;
+    engine::Ref<UIButtonSwitch> hapticsSwitch;
+    // Shows "ON" or "OFF".
+    engine::Ref<engine::UIText> hapticsLabel;
+
+    void Start() override;
+
+    const Values& Current() const { return values; }
+    void SetMusicVolume(float value);
+    void SetEffectsVolume(float value);
+    void SetHaptics(bool on);
+
+    static std::string FilePath();
+    static Values Load();
+    static bool Save(const Values& values);
+
+private:
+    void Apply() const;
+    void ShowHaptics() const;
+
+    Values values;
+};
