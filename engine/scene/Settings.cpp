@@ -1,16 +1,12 @@
 #include "engine/scene/Settings.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 
-#include <unistd.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StoredFile.h"
 #include "engine/scene/JsonFile.h"
 
 namespace engine {
@@ -62,26 +58,6 @@ std::map<std::string, int>& Loaded() {
     return *values;
 }
 
-bool WriteAtomically(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    auto fail = [&](const std::string& what) {
-        Log("settings: cannot write " + path + ": " + what);
-        std::remove(temp.c_str());
-        return false;
-    };
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (ec) return fail(ec.message());
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) return fail(std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                         fsync(fileno(out)) == 0;
-    const int savedErrno = errno;
-    if (std::fclose(out) != 0 || !written) return fail(std::strerror(written ? errno : savedErrno));
-    if (std::rename(temp.c_str(), path.c_str()) != 0) return fail(std::strerror(errno));
-    return true;
-}
-
 }  // namespace
 
 std::string Settings::FilePath() { return DataDir() + "/settings.json"; }
@@ -109,7 +85,10 @@ bool Settings::DeleteKey(const std::string& key) {
 bool Settings::Save() {
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : Loaded()) root[key] = value;
-    return WriteAtomically(FilePath(), root.dump(2) + "\n");
+    std::string error;
+    if (WriteStoredFile(FilePath(), root.dump(2) + "\n", error)) return true;
+    Log("settings: " + error);
+    return false;
 }
 
 void Settings::Reload() { Values().reset(); }
