@@ -11,7 +11,7 @@ namespace engine {
 
 struct AnimatorState {
     std::string name;
-    // "idle", "walk", "carry", "excited", "idle-wave"... for the renderer.
+    // "idle", "walk", "carry", "excited", "idle-wave"...: the pose PoseRig plays.
     std::string clip;
 };
 

@@ -14,6 +14,7 @@ import os
 
 import extra_pages
 import feedback
+import figure
 import overlays
 from scene_kit import WHITE, button, comp, image, label, listener, obj, page, rect, ref, stretch, text
 
@@ -251,12 +252,7 @@ def character(i, track_id, start, is_player):
     cid = "player" if is_player else "rival-%d" % (i - 1)
     name = "Player" if is_player else "Rival %d" % i
     colour = COLOURS[i]
-    body = obj("Body", [comp("MeshRenderer", mesh="Capsule", sharedMaterial="Materials/Character%d" % i)],
-               position=(0, 1, 0))
-    # The spine rides along kinematically; a knock-down lets it fall limp.
-    # A trigger while the character stands, as its ragdoll expects of a bone.
-    spine = obj("Spine", [comp("BoxVolume", size=[0.4, 0.6, 0.3], isTrigger=True), comp("Body", isKinematic=True, mass=2)],
-                oid=cid + "-spine", position=(0, 1, 0))
+    spine = figure.spine(cid, "Materials/Character%d" % i, overlays.hat(cid))
     label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
                 oid=cid + "-name", position=(0, 2.6, 0))
     carry = obj("CarryPoint", [], oid=cid + "-carry", position=(0, 1.6, -0.6))
@@ -282,8 +278,8 @@ def character(i, track_id, start, is_player):
     contact = [comp("BoxVolume", isTrigger=True, center=[0, 0.9, 0], size=[0.9, 1.8, 0.9]),
                comp("Body", isKinematic=True), comp("PlayerCollider" if is_player else "EnemyCollider")]
     effects = overlays.character_effects(cid, spine["id"])
-    return obj(name, [controller, track_colour, comp("Animator", controller="Anim/Character")] + contact + effects,
-               [body, spine, label, flag, carry, overlays.hat(cid)], oid=cid, tag="Player" if is_player else "Enemy")
+    return obj(name, [controller, track_colour, comp("Animator", controller="Anim/Character"), figure.rig(cid)]
+               + contact + effects, [spine, label, flag, carry], oid=cid, tag="Player" if is_player else "Enemy")
 
 
 def level(index):
@@ -394,7 +390,7 @@ def main():
     write("assets/templates/Bridge.json", plank_template())
     write("assets/templates/PopTipItem.json", overlays.pop_tip_item_template())
     write("assets/templates/HudItem.json", overlays.hud_item_template())
-    for relative, material in overlays.MATERIALS.items():
+    for relative, material in figure.MATERIALS.items():
         write("assets/resources/" + relative, material)
     for i, colour in enumerate(COLOURS):
         write("assets/resources/Materials/Character%d.json" % i, {"type": "Material", "fields": {"color": colour}})

@@ -91,10 +91,10 @@ def hud_item_template():
 
 
 def hat(cid):
-    """A loose hat: it rides kinematically and falls off on its own when the ragdoll goes limp."""
+    """A loose hat on the spine: it rides kinematically and falls off on its own when the ragdoll goes limp."""
     return obj("Hat", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Hat"),
                        comp("BoxVolume", size=[1, 1, 1]), comp("Body", isKinematic=True, mass=0.3)],
-               oid=cid + "-hat", position=(0, 2.08, 0), scale=(0.55, 0.16, 0.55))
+               oid=cid + "-hat", position=(0, 1.06, 0), scale=(0.55, 0.16, 0.55))
 
 
 def character_effects(cid, spine_id):
@@ -113,5 +113,3 @@ def podium_ring():
     return obj("Ring", [comp("LineRenderer", color=GOLD), comp("FXLineRendererCircle", radius=0.9, lineWidth=0.08,
                                                                 vertexCount=48)], position=(0, 1.03, 0))
 
-
-MATERIALS = {"Materials/Hat.json": {"type": "Material", "fields": {"color": [0.15, 0.15, 0.2, 1]}}}
