@@ -36,7 +36,7 @@ def panel(name, oid, in_pos, out_pos, size, children, in_time=0.3, out_time=0.35
                position=out_pos, tag=tag, scale=start_scale)
 
 
-def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, caption=None):
+def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, caption=None, caption_colour=WHITE):
     """A row showing one answer: mask bar behind the text, the letter count at the right."""
     left = -width / 2 + 20
     kids = [
@@ -47,7 +47,7 @@ def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, ca
         obj("Count", [rect((120, height), (width / 2 - 80, 0)), text("0", 52, INK)], oid=count_id),
     ]
     if caption:
-        kids.insert(1, label("Name", caption, 34, (-width / 2 - 110, 0), (200, height), WHITE, "Right"))
+        kids.insert(1, label("Name", caption, 40, (-width / 2 - 110, 0), (200, height), caption_colour, "Right"))
     fields = dict(answerContentText=ref(answer_id), judgeText=ref(count_id), maskImg=ref(mask_id))
     return kids, comp("UIAnswerLabel", **fields)
 
@@ -102,7 +102,7 @@ def game_page():
     for i in range(4):
         rid = "rival-label-%d" % i
         kids, comp_ = answer_label("Rival %d" % (i + 1), rid, 720, 90, rid + "-answer", rid + "-count", rid + "-mask",
-                                   caption="RIVAL %d" % (i + 1))
+                                   caption=NAMES[i + 1], caption_colour=COLOURS[i + 1])
         rivals.append(obj("Rival %d" % (i + 1), [rect((720, 90), (90, 150 - i * 100)), comp_], kids, oid=rid))
         judge_refs.append(ref(rid))
     # The frame grows rightwards from its left edge, where the content's pivot

@@ -28,8 +28,9 @@ def game_page_overlays():
               oid="hud-area")
     notices = pop_tip_list("Notifications", "pop-notify", 230,
                            [step(0, 0.6, -40), step(1, 1.1, 0, 1.6), step(0, 0.8, 90)], add_time=0.2, time_step=0.35)
-    messages = pop_tip_list("Messages", "pop-general", -150,
-                            [step(0, 0.6, -50), step(1, 1, 0, 1.2), step(0.85, 0.85, 95, 0.8), step(0, 0.7, 170)])
+    # Between the rivals' answers and the keyboard.
+    messages = pop_tip_list("Messages", "pop-general", -330,
+                            [step(0, 0.6, -40), step(1, 1, 0, 1.2), step(0.85, 0.8, 70, 0.8), step(0, 0.6, 120)])
     return [hud], [notices, messages]
 
 
