@@ -366,12 +366,17 @@ def plank_template():
     return {"object": obj("Bridge", [comp("Bridge", delayChangeColorTime=0.2, delayFlyTime=0.25,
                                           bridgeColor=[1, 1, 1, 1], outsideColor=[0.55, 0.35, 0.2, 1],
                                           bridgeObj=ref("body"), destinationObj=ref("walk"), textLetter=ref("letter"))], [
-        obj("Body", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Plank")], oid="body", scale=(1.0, 0.2, 1.1)),
+        # A two-part board: a wooden frame (outside) round a top in the builder's colour (inside).
+        obj("Body", [], [
+            obj("Outside", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Plank")], scale=(1.0, 0.2, 1.1)),
+            obj("Inside", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Plank")], position=(0, 0.08, 0),
+                scale=(0.82, 0.06, 0.9)),
+        ], oid="body"),
         obj("Walk", [], oid="walk", position=(0, 0.1, 0)),
         # Lying on the plank, read from behind the runner.
         obj("Letter", [comp("TextMesh", text="", color=[0, 0, 0, 1], characterSize=0.6)], oid="letter",
-            position=(0, 0.12, 0), rotation=(90, 0, 0)),
-    ])}
+            position=(0, 0.125, 0), rotation=(90, 0, 0)),
+    ], tag="WoodBridge")}
 
 
 def write(relative, data):
