@@ -16,6 +16,7 @@ import extra_pages
 import feedback
 import figure
 import overlays
+import scenery
 from scene_kit import WHITE, button, comp, image, label, listener, obj, page, rect, ref, stretch, text
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -85,14 +86,27 @@ def menu_page():
     return page("MenuPage", "page-menu", [
         label("Title", "PLANK QUIZ", 130, (0, 420), (1000, 160)),
         label("Tagline", "ANSWER TO BUILD YOUR BRIDGE", 44, (0, 300), (1000, 70)),
+        level_label((0, -130), 72),
         button("StartButton", "START", (0, -320), (560, 170), [1, 0.62, 0.16, 1],
                [listener("game-manager", "GameManager", "StartGame"), listener("page-menu", "UIPage", "Out")]),
         extra_pages.menu_options_button(),
     ], active=True)
 
 
-def result_page(name, oid, title, buttons):
-    return page(name, oid, [label("Title", title, 110, (0, 300), (1000, 150))] + buttons, active=False)
+def result_page(name, oid, title, buttons, title_extras=()):
+    """A level's end: the game page with its keyboard goes as this comes in."""
+    # Above and below the podium, which the ceremony camera frames in the middle.
+    heading = label("Title", title, 110, (0, 620), (1000, 150))
+    heading["components"] += list(title_extras)
+    return page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
+                listeners_in=[listener("page-game", "UIPage", "Out")])
+
+
+def level_label(pos, size=60):
+    """Shows "LEVEL n" for the stored level each time it comes on."""
+    shown = label("Level", "LEVEL 1", size, pos, (600, 90))
+    shown["components"].append(comp("UILevelLabel"))
+    return shown
 
 
 def game_page():
@@ -129,19 +143,20 @@ def game_page():
             label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
     under, over = overlays.game_page_overlays()
-    return page("GamePage", "page-game", under + panels + over + [extra_pages.pause_button()], active=False, dim=0,
+    corner = [level_label((-390, 895), 44), extra_pages.pause_button()]
+    return page("GamePage", "page-game", under + panels + over + corner, active=False, dim=0,
                 listeners_in=[listener("canvas", "RaceFeedback", "AnnounceLevel")]), judge_refs
 
 
 def canvas():
     game, judge_refs = game_page()
     failed = result_page("FailedPage", "page-failed", "KNOCKED OUT!", [
-        button("RestartButton", "TRY AGAIN", (0, -260), (560, 170), [0.9, 0.3, 0.3, 1],
+        button("RestartButton", "TRY AGAIN", (0, -600), (560, 170), [0.9, 0.3, 0.3, 1],
                [listener("game-manager", "GameManager", "ReStartGame")])])
-    succeeded = result_page("SucceededPage", "page-succeeded", "YOU WIN!", [
-        button("NextButton", "NEXT LEVEL", (0, -200), (560, 170), [0.3, 0.8, 0.35, 1],
+    succeeded = result_page("SucceededPage", "page-succeeded", "YOU WIN!", title_extras=[comp("UIPlaceLabel")], buttons=[
+        button("NextButton", "NEXT LEVEL", (0, -560), (560, 170), [0.3, 0.8, 0.35, 1],
                [listener("game-manager", "GameManager", "NextGame")]),
-        button("RestartButton", "PLAY AGAIN", (0, -420), (560, 150), [1, 0.62, 0.16, 1],
+        button("RestartButton", "PLAY AGAIN", (0, -760), (560, 150), [1, 0.62, 0.16, 1],
                [listener("game-manager", "GameManager", "ReStartGame")], font=48)])
     ui_manager = comp("UIManager", goMaskImgTime=0.6, titleUI=ref("title-panel"), inputObjUI=ref("input"),
                       keybordUI=None, judgeAnswerUI=ref("judge-panel"), tipUI=ref("tip-bar"),
@@ -287,6 +302,7 @@ def level(index):
     parts, part_records, counts = [], [], []
     at = (0.0, 0.0, 0.0)
     first_tracks = []
+    decks = []
     for p, part in enumerate(shape):
         tracks = part["tracks"]
         ids = []
@@ -296,6 +312,9 @@ def level(index):
             ids.append(tid)
             lane_objects.append(track("Track %d" % t, tid, (at[0] + (t - (tracks - 1) / 2) * LANE, at[1], at[2]),
                                       part.get("circle"), part["slots"]))
+        if p == 0:
+            # The start area, behind the first part's entries.
+            decks.append(scenery.deck("Start Area", (at[0], at[1], -1.5), tracks * LANE + 1, 3))
         parts.append(obj("Part %d" % p, [], lane_objects))
         record = {"partWithTarcks": [ref(tid) for tid in ids]}
         if part.get("circle"):
@@ -308,7 +327,11 @@ def level(index):
         counts.append(part["slots"])
         if p == 0:
             first_tracks = ids
-        at = part_end(part, at, circle_rise(index))
+        end = part_end(part, at, circle_rise(index))
+        if not part.get("circle") and p + 1 < len(shape):
+            wide = max(tracks, shape[p + 1]["tracks"]) * LANE + 1
+            decks.append(scenery.deck("Platform %d" % p, (end[0], end[1], end[2] - GAP / 2), wide, GAP))
+        at = end
     z = at[2]
     # Every character starts on its own lane of the first part, the player in the middle.
     starts = [2, 0, 1, 3, 4]
@@ -321,9 +344,12 @@ def level(index):
                 lane["children"] += [c for (tid, c) in characters if tid == lane["id"]]
     finish_z = z + 2
     finish_x, finish_y = at[0], at[1]
-    prizes = [obj("Prize %d" % (k + 1), [comp("MeshRenderer", mesh="Cylinder")], [overlays.podium_ring()] if k == 0 else [],
+    places = [(0, 1.0), (-2.2, 0.6), (2.2, 0.3)]
+    prizes = [obj("Prize %d" % (k + 1), [], scenery.podium_step(k, h - scenery.DECK_TOP)
+                  + ([overlays.podium_ring()] if k == 0 else []),
                   oid="prize-%d" % k, position=(finish_x + x, finish_y + h, finish_z))
-              for k, (x, h) in enumerate([(0, 1.0), (-2.2, 0.6), (2.2, 0.3)])]
+              for k, (x, h) in enumerate(places)]
+    decks.append(scenery.deck("Finish Area", (finish_x, finish_y, finish_z - 1), 8, 6))
     # Switched on at the finish: each burst throws its confetti once, then
     # keeps a light fall going.
     confetti = obj("Confetti", [], [obj("Burst %d" % k, [
@@ -340,7 +366,7 @@ def level(index):
         obj("Race Camera", [comp("VirtualCamera", follow=ref("camera-follow"), lookAt=ref("camera-follow"),
                                  followOffset=[0, 11, -13])], oid="race-cam"),
         obj("Ceremony Camera", [comp("VirtualCamera", lookAt=ref("prize-0"))], oid="ceremony-cam", active=False,
-            position=(finish_x, finish_y + 4, finish_z - 9)),
+            position=(finish_x, finish_y + 4.5, finish_z - 12)),
     ])
     game_fields = {
         "player": ref("player"), "enemyList": [ref("rival-%d" % i) for i in range(4)],
@@ -355,7 +381,7 @@ def level(index):
     overrides = [{"path": "GameManager", "component": "GameManager", "fields": game_fields}]
     return {"objects": [
         {"id": "common", "template": "LevelCommon", "overrides": overrides},
-        obj("Course", [], parts + prizes),
+        obj("Course", [], parts + decks + prizes),
         confetti,
         obj("Fallen Planks", [], oid="fallen"),
         cameras,
@@ -395,7 +421,7 @@ def main():
     write("assets/templates/Bridge.json", plank_template())
     write("assets/templates/PopTipItem.json", overlays.pop_tip_item_template())
     write("assets/templates/HudItem.json", overlays.hud_item_template())
-    for relative, material in figure.MATERIALS.items():
+    for relative, material in {**figure.MATERIALS, **scenery.MATERIALS}.items():
         write("assets/resources/" + relative, material)
     for i, colour in enumerate(COLOURS):
         write("assets/resources/Materials/Character%d.json" % i, {"type": "Material", "fields": {"color": colour}})
