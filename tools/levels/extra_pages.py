@@ -20,10 +20,11 @@ def slider(name, oid, y):
     ], oid=oid)
 
 
-def blocking(name, oid, children):
-    """A page over the game that takes every touch on its dim backdrop."""
+def blocking(name, oid, children, card=(940, 1150)):
+    """A page over the game that takes every touch on its dim backdrop, its controls on a card."""
     return page(name, oid, [obj("Blocker", [rect((0, 0), anchor_min=(0, 0), anchor_max=(1, 1)),
-                                            image([0, 0, 0, 0.6], raycast=True, sprite="")])] + children,
+                                            image([0, 0, 0, 0.6], raycast=True, sprite="")]),
+                            obj("Card", [rect(card, (0, 60)), image([0.1, 0.13, 0.22, 0.96], raycast=False)])] + children,
                 active=False, dim=0)
 
 
@@ -44,7 +45,7 @@ def options_page():
 
 
 def pause_page():
-    return blocking("PausePage", "page-pause", [
+    return blocking("PausePage", "page-pause", card=(760, 760), children=[
         label("Title", "PAUSED", 110, (0, 320), (1000, 150)),
         button("ResumeButton", "RESUME", (0, 40), (560, 170), GREEN,
                [listener("canvas", "PauseControl", "Resume")]),
