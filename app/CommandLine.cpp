@@ -41,6 +41,8 @@ std::string HelpText() {
            "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
            "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
            "  --check-scene N    check the course of scene N (or all); exit 1 on any problem\n"
+           "  --stats            at exit, print frame times, start-up time and peak memory (window only)\n"
+           "  --version          print the version and exit\n"
            "  --help             show this text\n";
 }
 
@@ -67,6 +69,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             if (!value(options.screenshotPath)) return false;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
+        } else if (flag == "--stats") {
+            options.stats = true;
         } else if (flag == "--dump-state") {
             options.dumpState = true;
         } else if (flag == "--scene") {

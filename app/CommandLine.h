@@ -12,6 +12,9 @@ struct Options {
     // as this PNG after --seconds real seconds (or --frames frames) and exits.
     std::string screenshotPath;
     bool help = false;
+    bool version = false;
+    // The desktop game prints frame times, start-up time and peak memory at exit.
+    bool stats = false;
     bool dumpState = false;
     // Scene to load; unset = the stored level's scene.
     std::optional<int> scene;

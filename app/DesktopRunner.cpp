@@ -1,6 +1,7 @@
 #include "DesktopRunner.h"
 
 #include "AutoPlayer.h"
+#include "FrameStats.h"
 #include "ScriptPlayer.h"
 
 #include <fstream>
@@ -70,6 +71,7 @@ int RunDesktop(const Options& o) {
     const long stopFrames = o.frames ? *o.frames : -1;
     const double start = window->Seconds();
     double last = start;
+    FrameStats stats;
     for (long frame = 1; !window->ShouldClose(); ++frame) {
         window->PollEvents();
         const double now = window->Seconds();
@@ -78,7 +80,9 @@ int RunDesktop(const Options& o) {
         std::string unused;
         script.BeforeFrame(world, nullptr, unused);
         renderer.SetFramebufferSize(window->FramebufferSize());
+        const double cpuBefore = ThreadCpuSeconds();
         world.Frame(realSeconds);
+        stats.AddFrame(ThreadCpuSeconds() - cpuBefore, frame > 1 ? realSeconds : 0);
         script.AfterFrame();
         const bool timeUp = (stopSeconds >= 0 && now - start >= stopSeconds) || (stopFrames >= 0 && frame >= stopFrames);
         if (timeUp && screenshot) {
@@ -90,6 +94,8 @@ int RunDesktop(const Options& o) {
         }
         if (timeUp) break;
         window->SwapBuffers();
+        if (frame == 1) stats.SetStartup(ProcessAgeSeconds());
     }
+    if (o.stats) std::cout << stats.Report(PeakResidentKb()) << std::flush;
     return 0;
 }

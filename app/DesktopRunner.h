@@ -6,7 +6,8 @@
 //
 // Developer runs: --screenshot FILE saves the window as a PNG after
 // --seconds S real seconds or --frames N frames and exits; --script S plays
-// input commands, one frame step per drawn frame (waits count at --fps).
+// input commands, one frame step per drawn frame (waits count at --fps);
+// --stats prints frame times, start-up time and peak memory at exit.
 #include "CommandLine.h"
 
 // Returns the process exit code: 0, 1 when a screenshot cannot be written,

@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
         std::cerr << "plankquiz: " << error << "\n";
         return 2;
     }
+    // PLANKQUIZ_VERSION comes from the project's version in CMakeLists.txt.
+    if (options.version) {
+        std::cout << "plankquiz " << PLANKQUIZ_VERSION << "\n";
+        return 0;
+    }
     if (options.help) {
         std::cout << HelpText() << "script commands (--script FILE, one a line, '#' comments):\n";
         for (const std::string& usage : engine::InputScript::Usage()) std::cout << "  " << usage << "\n";

@@ -5,6 +5,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libtweeny-dev libfribidi-dev libfmt-dev libstb-dev libbullet-dev libopenal-dev libglfw3-dev libgl-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri libglx-mesa0
 )
 missing=()
 for p in "${packages[@]}"; do

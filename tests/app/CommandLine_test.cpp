@@ -47,3 +47,14 @@ TEST(CommandLine_test, HelpListsEveryFlag) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }
+
+TEST(CommandLine_test, ReadsTheDesktopExtras) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--stats", "--version"}, o, error)) << error;
+    EXPECT_TRUE(o.stats);
+    EXPECT_TRUE(o.version);
+    const std::string help = HelpText();
+    EXPECT_NE(help.find("--stats"), std::string::npos);
+    EXPECT_NE(help.find("--version"), std::string::npos);
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
+    // The mesh's bounds in its own space.
+    Vec3 boundsMin{0, 0, 0};
+    Vec3 boundsMax{0, 0, 0};
 };
 
 class MeshCache {

@@ -55,7 +55,7 @@ void MakeRound(MeshShape& s, float radius, float stretch) {
         for (int seg = 0; seg < ROUND_SEGMENTS; ++seg) {
             const auto a = static_cast<uint16_t>(row * (ROUND_SEGMENTS + 1) + seg);
             const auto b = static_cast<uint16_t>(a + ROUND_SEGMENTS + 1);
-            s.indices.insert(s.indices.end(), {a, b, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 1), b, static_cast<uint16_t>(b + 1)});
+            s.indices.insert(s.indices.end(), {a, static_cast<uint16_t>(a + 1), b, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(b + 1), b});
         }
     }
 }
@@ -70,8 +70,8 @@ void MakeCylinder(MeshShape& s) {
     }
     for (int seg = 0; seg < ROUND_SEGMENTS; ++seg) {
         const auto a = static_cast<uint16_t>(seg * 2);
-        s.indices.insert(s.indices.end(), {a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 2), static_cast<uint16_t>(a + 2),
-                                           static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 3)});
+        s.indices.insert(s.indices.end(), {a, static_cast<uint16_t>(a + 2), static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 2),
+                                           static_cast<uint16_t>(a + 3), static_cast<uint16_t>(a + 1)});
     }
     for (const float side : {1.0f, -1.0f}) {
         const auto centre = static_cast<uint16_t>(s.vertices.size());
@@ -81,7 +81,10 @@ void MakeCylinder(MeshShape& s) {
             s.vertices.push_back({Vec3(std::cos(theta) * r, h * side, std::sin(theta) * r), Vec3(0, side, 0)});
         }
         for (int seg = 0; seg < ROUND_SEGMENTS; ++seg) {
-            s.indices.insert(s.indices.end(), {centre, static_cast<uint16_t>(centre + 1 + seg), static_cast<uint16_t>(centre + 2 + seg)});
+            const auto first = static_cast<uint16_t>(centre + 1 + seg), second = static_cast<uint16_t>(centre + 2 + seg);
+            // Both caps wind outwards: the top one runs against the angle.
+            if (side > 0) s.indices.insert(s.indices.end(), {centre, second, first});
+            else s.indices.insert(s.indices.end(), {centre, first, second});
         }
     }
 }

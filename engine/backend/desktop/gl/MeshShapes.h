@@ -5,6 +5,8 @@
 //   Capsule   diameter 1, 2 tall along y (hemispheres of radius 0.5)
 //   Cylinder  diameter 1, 2 tall along y, capped
 //   Plane     10 x 10 in xz, facing +y
+// Triangles wind counter-clockwise seen from outside (right-handed), which the
+// left-handed camera shows clockwise on screen: the renderer's front faces.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Coloured and textured quads in one vertex stream: the UI's rounded
-// rectangles and shadows, text glyphs on the canvas and in the scene, and the
-// sky's gradient. Quads queue until Flush(), which the owner calls before
+// rectangles and shadows, text glyphs on the canvas and in the scene,
+// particles, sprites and line ribbons. Quads queue until Flush(), which the owner calls before
 // changing the matrix, the scissor or the depth state.
 #include <vector>
 

@@ -31,6 +31,8 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts;
     Vec2 framebuffer{540, 960};
+    // Seconds drawn so far, for what moves on its own (the sea).
+    float clock = 0;
 };
 
 // Adds a renderer the world owns, ticked at FramePhase::Draw.

@@ -3,20 +3,23 @@
 #include <cmath>
 
 #include <algorithm>
-#include <vector>
+#include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/desktop/gl/GlyphAtlas.h"
 #include "engine/backend/desktop/gl/QuadBatch.h"
 #include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/desktop/gl/SkyPass.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -25,7 +28,14 @@ namespace {
 // Below this alpha nothing of an object shows, so it is not drawn at all.
 constexpr float INVISIBLE_ALPHA = 0.001f;
 // The sun of a scene whose light object is not turned (pitch, yaw in degrees).
-const Vec3 DEFAULT_LIGHT_EULER{50, -30, 0};
+const Vec3 DEFAULT_LIGHT_EULER{58, -40, 0};
+// The sea under every course (which lies at height 0), unless the scene brings its own ground plane.
+constexpr float WATER_LEVEL = -2.2f;
+constexpr float WATER_HALF_SIZE = 600;
+const Color WATER_COLOR{0.13f, 0.45f, 0.66f, 1};
+// An outline of width 1 is this many pixels of a screen 960 pixels tall, whatever its distance.
+constexpr float OUTLINE_PIXELS_PER_WIDTH = 2;
+constexpr float OUTLINE_REFERENCE_HEIGHT = 960;
 
 const char* VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
@@ -45,6 +55,8 @@ void main() {
 
 // Half-Lambert keeps the sides away from the sun readable, as low-poly
 // mobile games shade them; the ambient lifts the shadows towards the sky.
+// Shadows only dim faces that turn to the sun: the ones turned away are
+// already in their own shade, and darkening them twice would blacken them.
 const char* FRAGMENT = R"(
 in vec3 vNormal;
 in vec3 vWorld;
@@ -53,122 +65,87 @@ uniform vec3 uLightDir;
 uniform float uUnlit;
 uniform vec3 uCamera;
 uniform vec3 uFogColor;
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uWorldToShadow;
+uniform float uShadowOn;
+uniform float uShadowOffset;
+uniform float uWater;
+uniform float uTime;
 out vec4 fragColor;
+
+// Two crossing swells and a finer chop, as a slope of the sea's normal; far
+// away the ripples calm down, since there they would only flicker.
+vec3 WaterNormal(vec2 p, float dist) {
+    float t = uTime;
+    vec2 slope = vec2(cos(p.x * 0.9 + p.y * 0.4 + t * 1.3), cos(p.y * 1.1 - p.x * 0.3 + t * 1.1)) * 0.07 +
+                 vec2(cos(p.x * 3.1 - t * 2.3), cos(p.y * 2.7 + p.x * 0.8 + t * 1.9)) * 0.035;
+    slope *= 1.0 - 0.8 * smoothstep(15.0, 70.0, dist);
+    return normalize(vec3(-slope.x, 1.0, -slope.y));
+}
+
+float SunVisible(vec3 n, float facing, float dist) {
+    if (uShadowOn < 0.5 || facing <= 0.0) return 1.0;
+    vec4 p = uWorldToShadow * vec4(vWorld + n * uShadowOffset, 1.0);
+    vec3 s = p.xyz / p.w;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    float t = 0.75 / float(textureSize(uShadowMap, 0).x);
+    float seen = texture(uShadowMap, s + vec3(-t, -t, 0.0)) + texture(uShadowMap, s + vec3(t, -t, 0.0)) +
+                 texture(uShadowMap, s + vec3(-t, t, 0.0)) + texture(uShadowMap, s + vec3(t, t, 0.0));
+    float lit = seen * 0.25;
+    lit = mix(1.0, lit, smoothstep(0.0, 0.25, facing));
+    return mix(lit, 1.0, smoothstep(36.0, 45.0, dist));
+}
+
 void main() {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uLightDir), 0.0);
-    float wrap = dot(n, -uLightDir) * 0.5 + 0.5;
+    float dist = distance(vWorld, uCamera);
+    vec3 n = uWater > 0.5 ? WaterNormal(vWorld.xz, dist) : normalize(vNormal);
+    float facing = dot(n, -uLightDir);
+    float sun = max(facing, 0.0);
+    float wrap = facing * 0.5 + 0.5;
     float sky = n.y * 0.5 + 0.5;
-    vec3 light = vec3(0.35, 0.38, 0.45) * sky + vec3(0.18, 0.16, 0.14) + vec3(0.55, 0.52, 0.48) * (sun * 0.6 + wrap * 0.4);
+    float visible = uUnlit > 0.5 ? 1.0 : SunVisible(n, facing, dist);
+    vec3 direct = vec3(0.55, 0.52, 0.48) * (sun * 0.6 + wrap * 0.4) * mix(0.38, 1.0, visible);
+    vec3 light = vec3(0.35, 0.38, 0.45) * sky + vec3(0.18, 0.16, 0.14) + direct;
     vec3 rgb = mix(uColor.rgb * light, uColor.rgb, uUnlit);
-    // Fog from 60 to 220 scene units, into the sky's horizon colour.
-    float fog = clamp((distance(vWorld, uCamera) - 60.0) / 160.0, 0.0, 1.0);
-    fragColor = vec4(mix(rgb, uFogColor, fog * 0.8), uColor.a);
+    if (uWater > 0.5) {
+        // Grazing views reflect the sky; the sun glints off the swells where no shadow falls.
+        vec3 toEye = normalize(uCamera - vWorld);
+        float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
+        rgb = mix(rgb, uFogColor, fresnel * 0.75);
+        float glint = pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 60.0);
+        rgb += vec3(0.9, 0.85, 0.7) * glint * visible * 0.6;
+    }
+    // Fog from 60 to 220 scene units, into the sky's horizon colour, and
+    // all the way by 520, so the sea's far edge melts into the horizon.
+    float fog = clamp((dist - 60.0) / 160.0, 0.0, 1.0) * 0.8 + smoothstep(220.0, 520.0, dist) * 0.2;
+    fragColor = vec4(mix(rgb, uFogColor, fog), uColor.a);
 }
 )";
-
-struct DrawItem {
-    const GpuMesh* mesh;
-    Mat4 model;
-    Color color;
-    bool unlit;
-    float distance;
-};
-
-struct LabelItem {
-    const TextMesh* label;
-    Mat4 model;
-    Vec3 forward;
-    Vec3 position;
-};
-
-void Collect(SceneObject& object, MeshCache& meshes, const Vec3& eye, std::vector<DrawItem>& opaque,
-             std::vector<DrawItem>& transparent, std::vector<LabelItem>& labels) {
-    if (!object.ActiveInHierarchy()) return;
-    for (const auto& component : object.Components()) {
-        if (!component->Enabled()) continue;
-        if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get())) {
-            const Material* material = renderer->DrawnMaterial();
-            const Color color = material ? material->color : Color::White();
-            if (color.a <= INVISIBLE_ALPHA) continue;
-            const GpuMesh* mesh = meshes.Find(renderer->mesh);
-            if (!mesh) continue;
-            const Vec3 position = object.transform.Position();
-            DrawItem item{mesh, object.transform.LocalToWorld(), color, material && material->shader == "Unlit", glm::distance(position, eye)};
-            // A fading object fades whatever its material says, so it goes with the transparent ones.
-            const bool blended = material && (material->transparent || material->shader == "Transparent" || color.a < 0.999f);
-            (blended ? transparent : opaque).push_back(item);
-        } else if (auto* text = dynamic_cast<TextMesh*>(component.get())) {
-            if (text->text.empty() || text->color.a <= INVISIBLE_ALPHA) continue;
-            labels.push_back({text, object.transform.LocalToWorld(), object.transform.Forward(), object.transform.Position()});
-        }
-    }
-    for (Transform* child : object.transform.Children()) Collect(child->Object(), meshes, eye, opaque, transparent, labels);
-}
-
-// Glyphs in the label's xy plane, a capital letter characterSize tall and
-// centred on the origin vertically. Seen from the side its forward axis
-// points to, the text would read mirrored, so it is laid out the other way.
-void DrawLabel(const LabelItem& item, const Vec3& eye, QuadBatch& quads, GlyphAtlas& atlas) {
-    const TextMesh& label = *item.label;
-    const Font& font = atlas.GetFont();
-    const float capHeight = atlas.CapHeight();
-    const float unit = label.characterSize / capHeight;
-    const float flip = glm::dot(eye - item.position, item.forward) > 0 ? -1.0f : 1.0f;
-    const std::u32string text = DecodeUtf8(label.text);
-    const float width = font.LineWidth(text, ATLAS_EM);
-    float pen = -width * label.alignment;
-    const float baseline = -capHeight * 0.5f;
-    const Color colors[4] = {label.color, label.color, label.color, label.color};
-    QuadStyle style;
-    style.glyph = true;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const AtlasGlyph& g = atlas.Glyph(text[i]);
-        if (g.visible) {
-            const float left = pen + g.offset.x, top = baseline - g.offset.y;
-            const float right = left + g.size.x, bottom = top - g.size.y;
-            const Vec2 local[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
-            Vec3 corners[4];
-            for (int c = 0; c < 4; ++c) corners[c] = Vec3(item.model * Vec4(local[c].x * unit * flip, local[c].y * unit, 0, 1));
-            const Vec2 uv[4] = {{g.uvMin.x, g.uvMax.y}, g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax};
-            quads.Quad(corners, colors, uv, Vec2(1e4f), style);
-        }
-        pen += font.Advance(text[i], ATLAS_EM);
-        if (i + 1 < text.size()) pen += font.Kerning(text[i], text[i + 1], ATLAS_EM);
-    }
-}
-
-// The living particles of every active emitter, gathered for drawing.
-void CollectParticles(SceneObject& object, std::vector<const ParticleSystem*>& out) {
-    if (!object.ActiveInHierarchy()) return;
-    for (const auto& component : object.Components()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(component.get()); system && system->Enabled()) out.push_back(system);
-    }
-    for (Transform* child : object.transform.Children()) CollectParticles(child->Object(), out);
-}
-
-// Each particle is a small square facing the camera, turned by its spin.
-void DrawParticles(const std::vector<const ParticleSystem*>& systems, const Camera& camera, QuadBatch& quads) {
-    const Vec3 right = camera.GetTransform().Right();
-    const Vec3 up = camera.GetTransform().Up();
-    QuadStyle style;
-    for (const ParticleSystem* system : systems) {
-        for (const Particle& p : system->Particles()) {
-            const float c = std::cos(p.angle * DEG_TO_RAD) * p.size;
-            const float s = std::sin(p.angle * DEG_TO_RAD) * p.size;
-            const Vec3 a = right * c + up * s;
-            const Vec3 b = -right * s + up * c;
-            const Vec3 corners[4] = {p.position - a - b, p.position - a + b, p.position + a + b, p.position + a - b};
-            quads.Quad(corners, p.color, Vec2(1e4f), style);
-        }
-    }
-}
 
 Vec3 LightDirection(const World& world) {
     const SceneObject* light = world.Find("Directional Light");
     Quat rotation = light ? light->transform.Rotation() : Quat(1, 0, 0, 0);
     if (glm::abs(rotation.w) > 0.9999f) rotation = QuatFromEuler(DEFAULT_LIGHT_EULER);
     return glm::normalize(rotation * Vec3(0, 0, 1));
+}
+
+const Outline* EnabledOutline(SceneObject& object) {
+    for (Outline* outline : object.GetComponents<Outline>()) {
+        if (outline->Enabled() && outline->width > 0 && outline->color.a > INVISIBLE_ALPHA) return outline;
+    }
+    return nullptr;
+}
+
+// The mesh grown about its centre by `grow` world units on every side: the hull drawn behind it.
+Mat4 HullMatrix(const GpuMesh& mesh, const Mat4& model, float grow) {
+    const Vec3 size = mesh.boundsMax - mesh.boundsMin;
+    const Vec3 centre = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+    Vec3 factor(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float worldSize = size[axis] * glm::length(Vec3(model[axis]));
+        if (worldSize > 1e-5f) factor[axis] = 1 + 2 * grow / worldSize;
+    }
+    return model * glm::translate(Mat4(1), centre) * glm::scale(Mat4(1), factor) * glm::translate(Mat4(1), -centre);
 }
 
 }  // namespace
@@ -184,56 +161,171 @@ ScenePass::ScenePass() {
     unlitLocation = glGetUniformLocation(program, "uUnlit");
     cameraLocation = glGetUniformLocation(program, "uCamera");
     fogColorLocation = glGetUniformLocation(program, "uFogColor");
+    shadowMapLocation = glGetUniformLocation(program, "uShadowMap");
+    worldToShadowLocation = glGetUniformLocation(program, "uWorldToShadow");
+    shadowOnLocation = glGetUniformLocation(program, "uShadowOn");
+    shadowOffsetLocation = glGetUniformLocation(program, "uShadowOffset");
+    waterLocation = glGetUniformLocation(program, "uWater");
+    timeLocation = glGetUniformLocation(program, "uTime");
 }
 
 ScenePass::~ScenePass() {
     if (program) glDeleteProgram(program);
 }
 
-void ScenePass::Draw(World& world, const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas) {
-    if (!program) return;
-    const Vec3 eye = camera.GetTransform().Position();
-    std::vector<DrawItem> opaque, transparent;
-    std::vector<LabelItem> labels;
-    for (SceneObject* root : world.Roots()) Collect(*root, meshes, eye, opaque, transparent, labels);
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+void ScenePass::AddMesh(const MeshRenderer& renderer, const Transform& transform, const Outline* outline) {
+    const Material* material = renderer.DrawnMaterial();
+    const Color color = material ? material->color : Color::White();
+    if (color.a <= INVISIBLE_ALPHA) return;
+    const GpuMesh* mesh = meshes.Find(renderer.mesh);
+    if (!mesh) return;
+    const Mat4 model = transform.LocalToWorld();
+    const float distance = glm::distance(transform.Position(), eye);
+    hasGround = hasGround || renderer.mesh == "Plane";
+    // A fading object fades whatever its material says, so it goes with the transparent ones.
+    const bool blended = material && (material->transparent || material->shader == "Transparent" || color.a < 0.999f);
+    const Sphere bounds = BoundingSphere(*mesh, model);
+    // Out of view, a mesh may still cast a shadow into it.
+    if (!blended && renderer.castShadows) casters.push_back({mesh, model, bounds});
+    if (!view.Sees(bounds)) return;
+    (blended ? transparent : opaque).push_back({mesh, model, color, material && material->shader == "Unlit", distance, false});
+    if (outline) outlines.push_back({mesh, model, outline, distance});
+}
 
-    const Mat4 viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
-    const Vec3 light = LightDirection(world);
-    const Color fog = camera.background;
-    const auto drawAll = [&](const std::vector<DrawItem>& items) {
-        glUseProgram(program);
-        glUniformMatrix4fv(viewProjLocation, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3f(lightDirLocation, light.x, light.y, light.z);
-        glUniform3f(cameraLocation, eye.x, eye.y, eye.z);
-        glUniform3f(fogColorLocation, fog.r, fog.g, fog.b);
-        for (const DrawItem& item : items) {
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-            glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
-            glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            glUniform4f(colorLocation, item.color.r, item.color.g, item.color.b, item.color.a);
-            glUniform1f(unlitLocation, item.unlit ? 1.0f : 0.0f);
-            glBindVertexArray(item.mesh->vao);
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
+// `outline` is the enabled Outline of this object or of one above it: it goes around all their meshes.
+void ScenePass::Collect(SceneObject& object, const Outline* outline) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const Outline* own = EnabledOutline(object)) outline = own;
+    const Transform& transform = object.transform;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) continue;
+        Component* c = component.get();
+        if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
+            AddMesh(*renderer, transform, outline);
+        } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
+            if (text->text.empty() || text->color.a <= INVISIBLE_ALPHA) continue;
+            labels.push_back({text, transform.LocalToWorld(), transform.Forward(), transform.Position()});
+        } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
+            if (!system->Particles().empty()) particles.push_back(system);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+            const Vec3 scale = transform.LossyScale();
+            sprites.push_back({sprite, transform.Position(), std::max(scale.x, scale.y)});
+        } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
+            lines.push_back({line, line->useWorldSpace ? Mat4(1) : transform.LocalToWorld()});
         }
-        glBindVertexArray(0);
-    };
+    }
+    for (Transform* child : transform.Children()) Collect(child->Object(), outline);
+}
 
+void ScenePass::Prepare(World& world, const Camera& camera, float clockSeconds) {
+    seconds = clockSeconds;
+    opaque.clear();
+    transparent.clear();
+    casters.clear();
+    outlines.clear();
+    labels.clear();
+    particles.clear();
+    sprites.clear();
+    lines.clear();
+    if (!program) return;
+    eye = camera.GetTransform().Position();
+    light = LightDirection(world);
+    viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
+    view = Frustum(viewProj);
+    fog = HorizonColor(camera.background);
+    hasGround = false;
+    for (SceneObject* root : world.Roots()) Collect(*root, nullptr);
+    AddWater();
+    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    shadowed = shadows.Ready() && !casters.empty();
+    if (shadowed) shadows.Render(camera, light, casters);
+}
+
+// A square of sea centred under the camera, drawn after the other opaque
+// meshes so that most of it is hidden before it is shaded. Its ripples follow
+// world positions, so they keep still wherever the square is.
+void ScenePass::AddWater() {
+    if (hasGround || eye.y <= WATER_LEVEL) return;
+    const GpuMesh* plane = meshes.Find("Plane");
+    if (!plane) return;
+    const Vec3 centre(eye.x, WATER_LEVEL, eye.z);
+    // The built-in plane is 10 units across.
+    const float scale = WATER_HALF_SIZE / 5;
+    const Mat4 model = glm::scale(glm::translate(Mat4(1), centre), Vec3(scale, 1, scale));
+    opaque.push_back({plane, model, WATER_COLOR, false, 0, true});
+}
+
+void ScenePass::DrawMeshes(const std::vector<DrawItem>& items) {
+    glUseProgram(program);
+    glUniformMatrix4fv(viewProjLocation, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(lightDirLocation, light.x, light.y, light.z);
+    glUniform3f(cameraLocation, eye.x, eye.y, eye.z);
+    glUniform3f(fogColorLocation, fog.r, fog.g, fog.b);
+    glActiveTexture(GL_TEXTURE1);
+    // Bound even when unused: a shadow sampler must always see a comparing depth texture (WebGL checks).
+    glBindTexture(GL_TEXTURE_2D, shadows.Texture());
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(shadowMapLocation, 1);
+    glUniform1f(shadowOnLocation, shadowed ? 1.0f : 0.0f);
+    glUniformMatrix4fv(worldToShadowLocation, 1, GL_FALSE, glm::value_ptr(shadows.WorldToShadow()));
+    glUniform1f(shadowOffsetLocation, shadows.TexelSize() * 1.5f);
+    glUniform1f(timeLocation, seconds);
+    for (const DrawItem& item : items) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(colorLocation, item.color.r, item.color.g, item.color.b, item.color.a);
+        glUniform1f(unlitLocation, item.unlit ? 1.0f : 0.0f);
+        glUniform1f(waterLocation, item.water ? 1.0f : 0.0f);
+        glBindVertexArray(item.mesh->vao);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glBindVertexArray(0);
+}
+
+// Inverted hulls: each mesh grown a little and drawn with only its inner faces,
+// in the outline's colour, unlit. The object itself hides the hull's middle,
+// so only a rim around its silhouette stays.
+void ScenePass::DrawOutlines(const Camera& camera) {
+    if (outlines.empty()) return;
+    const float screenHeight = std::max(Camera::ScreenSize().y, 1.0f);
+    const float worldPerPixelAtOne = 2 * std::tan(camera.fieldOfView * 0.5f * DEG_TO_RAD) / screenHeight;
+    const float pixelsPerWidth = OUTLINE_PIXELS_PER_WIDTH * screenHeight / OUTLINE_REFERENCE_HEIGHT;
+    std::vector<DrawItem> hulls;
+    hulls.reserve(outlines.size());
+    for (const OutlineItem& item : outlines) {
+        const float grow = item.outline->width * pixelsPerWidth * worldPerPixelAtOne * item.distance;
+        Color color = item.outline->color;
+        color.a = 1;
+        hulls.push_back({item.mesh, HullMatrix(*item.mesh, item.model, grow), color, true, item.distance, false});
+    }
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_FRONT);
+    DrawMeshes(hulls);
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+}
+
+void ScenePass::Draw(const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas) {
+    if (!program) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawAll(opaque);
+    DrawMeshes(opaque);
+    DrawOutlines(camera);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    const Viewer viewer{eye, camera.GetTransform().Right(), camera.GetTransform().Up()};
     quads.Begin(viewProj, atlas.Texture());
     for (const LabelItem& label : labels) DrawLabel(label, eye, quads, atlas);
-    std::vector<const ParticleSystem*> particles;
-    for (SceneObject* root : world.Roots()) CollectParticles(*root, particles);
-    DrawParticles(particles, camera, quads);
+    for (const ParticleSystem* system : particles) DrawParticles(*system, viewer, quads);
+    for (const LineItem& line : lines) DrawLine(line, viewer, quads);
+    for (const SpriteItem& sprite : sprites) DrawSprite(sprite, viewer, quads);
     quads.Flush();
-    drawAll(transparent);
+    DrawMeshes(transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

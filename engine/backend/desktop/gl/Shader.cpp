@@ -9,7 +9,11 @@ namespace engine {
 namespace {
 
 // Precision lines are ignored by desktop GLSL and required by GLSL ES.
+#ifdef __EMSCRIPTEN__
+constexpr const char* DESKTOP_PREFIX = "#version 300 es\nprecision highp float;\n";
+#else
 constexpr const char* DESKTOP_PREFIX = "#version 330 core\nprecision highp float;\n";
+#endif
 
 GLuint Compile(const char* name, GLenum stage, const std::string& body) {
     const std::string source = std::string(DESKTOP_PREFIX) + body;
