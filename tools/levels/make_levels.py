@@ -271,9 +271,9 @@ def character(i, track_id, start, is_player):
     label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
                 oid=cid + "-name", position=(0, 2.6, 0))
     carry = obj("CarryPoint", [], oid=cid + "-carry", position=(0, 1.6, -0.6))
-    # A small flag in the character's colour rides beside its name.
+    # A small flag in the character's colour flies above its name.
     flag = obj("Flag", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Character%d" % i)],
-               oid=cid + "-flag", position=(0.55, 2.6, 0), scale=(0.35, 0.22, 0.02))
+               oid=cid + "-flag", position=(0, 3.05, 0), scale=(0.4, 0.24, 0.02))
     holder = ref(track_id, "Holder")
     if is_player:
         controller = comp("PlayerController", moveSpeed=0.22, walkSpeed=0.8, delayMoveTime=0.5,
@@ -314,7 +314,7 @@ def level(index):
                                       part.get("circle"), part["slots"]))
         if p == 0:
             # The start area, behind the first part's entries.
-            decks.append(scenery.deck("Start Area", (at[0], at[1], -1.5), tracks * LANE + 1, 3))
+            decks.append(scenery.deck("Start Area", (at[0], at[1], -0.9), tracks * LANE + 1, 3))
         parts.append(obj("Part %d" % p, [], lane_objects))
         record = {"partWithTarcks": [ref(tid) for tid in ids]}
         if part.get("circle"):

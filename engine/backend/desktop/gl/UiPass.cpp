@@ -64,7 +64,10 @@ void DrawImage(Context& c, const UIImage& image, const UISpace& space, float alp
     const Vec2 canvasSize = space.canvas ? space.canvas->Size() : Vec2(0);
     const bool fullScreen = r.size.x * axisScale.x >= canvasSize.x * c.scale * FULL_SCREEN_SHARE &&
                             r.size.y * axisScale.y >= canvasSize.y * c.scale * FULL_SCREEN_SHARE;
-    if (!image.sprite.empty() && !fullScreen) {
+    // "Circle" is a round dot (touch feedback), flat, with no shadow.
+    if (image.sprite == "Circle") {
+        style.radius = std::min(r.size.x, r.size.y) * 0.5f * std::min(axisScale.x, axisScale.y);
+    } else if (!image.sprite.empty() && !fullScreen) {
         style.radius = std::min(std::min(r.size.x, r.size.y) * 0.25f, MAX_CORNER_RADIUS) * std::min(axisScale.x, axisScale.y);
         // The shadow's quad reaches past the panel so that its fade has room.
         const float grow = SHADOW_SOFTNESS;
