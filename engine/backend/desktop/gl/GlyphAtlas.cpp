@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/backend/desktop/gl/Shader.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
@@ -17,10 +18,7 @@ constexpr int PADDING = 2;
 GlyphAtlas::GlyphAtlas(const Font& font) : font(font) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetClampedSampling(GL_LINEAR);
     Clear();
 }
 
