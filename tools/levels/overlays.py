@@ -112,5 +112,5 @@ def finish_explosion():
 def podium_ring():
     """A gold ring on top of the winner's podium."""
     return obj("Ring", [comp("LineRenderer", color=GOLD), comp("FXLineRendererCircle", radius=0.9, lineWidth=0.08,
-                                                                vertexCount=48)], position=(0, 0.03, 0))
+                                                                vertexCount=48)], position=(0, 0.12, 0))
 
