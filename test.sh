@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and runs every test through ctest.
 #   ./test.sh             normal build in build/
 #   ./test.sh --sanitize  the same tests under ASan + UBSan in build-sanitize/
+# When the browser build is there (web/dist/, from ./web/build.sh), the
+# normal run also brings it up to date and plays it in chromium (tests/web/).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
@@ -23,3 +25,7 @@ jobs=$(nproc)
 cmake -S . -B "$build_dir" "${cmake_flags[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs"
 ctest --test-dir "$build_dir" -j "$jobs" "${ctest_flags[@]}"
+if [ "$build_dir" = build ] && [ -f web/dist/index.html ]; then
+  ./web/build.sh
+  ./tests/web/run.sh
+fi

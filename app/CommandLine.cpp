@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -117,4 +118,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
         }
     }
     return true;
+}
+
+bool ParseMainArguments(int argc, char** argv, Options& options) {
+    std::string error;
+    if (ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) return true;
+    std::cerr << "plankquiz: " << error << "\n";
+    return false;
 }

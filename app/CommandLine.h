@@ -36,5 +36,7 @@ struct Options {
 
 // Parses argv; on failure returns false with a one-line reason in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
+// The same for main()'s arguments; false after printing why they do not parse.
+bool ParseMainArguments(int argc, char** argv, Options& options);
 // The text that --help prints.
 std::string HelpText();

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "BankCheck.h"
 #include "CommandLine.h"
@@ -14,11 +13,7 @@
 
 int main(int argc, char** argv) {
     Options options;
-    std::string error;
-    if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::cerr << "plankquiz: " << error << "\n";
-        return 2;
-    }
+    if (!ParseMainArguments(argc, argv, options)) return 2;
     // PLANKQUIZ_VERSION comes from the project's version in CMakeLists.txt.
     if (options.version) {
         std::cout << "plankquiz " << PLANKQUIZ_VERSION << "\n";

@@ -1,0 +1,170 @@
+// What the browser tests share: a static server for web/dist/, Debian's
+// chromium through playwright-core with a phone's profile, the game's
+// read-only hooks (Module.plankState and friends) and a check that a
+// screenshot shows more than one flat colour.
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { chromium } = require('playwright-core');
+
+const ROOT = path.resolve(__dirname, '../..');
+const DIST = path.join(ROOT, 'web/dist');
+const SHOTS = path.join(ROOT, 'web/build/test-shots');
+
+const PHONE = {
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36',
+};
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+
+// Serves web/dist/ on a free port of 127.0.0.1.
+async function serveDist() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(DIST, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(DIST) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+async function launchBrowser() {
+  const executablePath = process.env.PLANKQUIZ_CHROMIUM || '/usr/bin/chromium';
+  return chromium.launch({
+    executablePath,
+    headless: true,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox', '--disable-dev-shm-usage'],
+  });
+}
+
+// Opens the game in a fresh phone context; `log` collects the page's console lines.
+async function openGame(browser, url, query = '', context = null) {
+  const ownContext = context || (await browser.newContext(PHONE));
+  const page = await ownContext.newPage();
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  page.on('pageerror', (error) => log.push('page error: ' + error.message));
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.Module && (Module.plankReady || Module.plankFailed), null, { timeout: 60000 });
+  const failed = await page.evaluate(() => Module.plankFailed || null);
+  if (failed) throw new Error('the game did not start: ' + failed + '\n' + log.join('\n'));
+  return { context: ownContext, page, log };
+}
+
+const state = (page) => page.evaluate(() => Module.plankState());
+const platform = (page) => page.evaluate(() => Module.plankPlatform());
+
+// Waits until `check(state)` holds; the last state is in the error otherwise.
+async function waitForState(page, check, what, timeoutMs = 30000) {
+  const until = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < until) {
+    last = await state(page);
+    if (last && check(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}; last game state: ${JSON.stringify(last && last.game)}`);
+}
+
+async function waitForLog(log, part, timeoutMs = 30000) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    if (log.some((line) => line.includes(part))) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`timed out waiting for "${part}" in the page's log:\n${log.slice(-20).join('\n')}`);
+}
+
+// Taps a UI object by name where the game draws it, with a finger.
+async function tap(page, name) {
+  const point = await page.evaluate((n) => Module.plankLocate(n), name);
+  if (!point) throw new Error(`${name} is not on screen`);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// The accepted answers the bank holds for a prompt, in upper case.
+function answersFor(prompt) {
+  const bank = JSON.parse(fs.readFileSync(path.join(ROOT, 'assets/resources/TitleAndAnswerJS.json'), 'utf8'));
+  const entry = bank.titleAndAnswerList.find((item) => item.title.toUpperCase() === prompt);
+  return entry ? entry.answerArr.map((answer) => answer.toUpperCase()) : [];
+}
+
+// --- Screenshots ---
+
+function decodePng(buffer) {
+  let offset = 8;
+  let width = 0, height = 0, colorType = 0;
+  const data = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString('ascii', offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('only 8-bit, non-interlaced PNGs are read');
+      colorType = body[9];
+    }
+    if (type === 'IDAT') data.push(body);
+    offset += 12 + length;
+  }
+  const channels = { 2: 3, 6: 4 }[colorType];
+  if (!channels) throw new Error(`PNG colour type ${colorType} is not read`);
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x++) {
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      let value = line[x];
+      if (filter === 1) value += a;
+      else if (filter === 2) value += b;
+      else if (filter === 3) value += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        value += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      pixels[y * stride + x] = value & 255;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// Distinct colours (to 4 bits a channel) on a grid over the image.
+function colourCount(png) {
+  const seen = new Set();
+  const step = Math.max(1, Math.floor(Math.min(png.width, png.height) / 80));
+  for (let y = 0; y < png.height; y += step) {
+    for (let x = 0; x < png.width; x += step) {
+      const i = (y * png.width + x) * png.channels;
+      seen.add(((png.pixels[i] >> 4) << 8) | ((png.pixels[i + 1] >> 4) << 4) | (png.pixels[i + 2] >> 4));
+    }
+  }
+  return seen.size;
+}
+
+// Saves web/build/test-shots/NAME.png and returns how many colours it shows.
+async function screenshotColours(page, name) {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  const file = path.join(SHOTS, name + '.png');
+  const buffer = await page.screenshot({ path: file });
+  return colourCount(decodePng(buffer));
+}
+
+module.exports = {
+  PHONE, serveDist, launchBrowser, openGame, state, platform, waitForState, waitForLog, tap, answersFor, screenshotColours,
+};

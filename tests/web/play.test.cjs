@@ -1,0 +1,213 @@
+// The browser build on a phone (touch, 390x844 at device scale 3): a level
+// played by touch, the phone's keyboard through the hidden textarea, stored
+// settings across a reload, and the platform's side (page hidden, lost
+// WebGL context, audio, canvas size).
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const h = require('./harness.cjs');
+
+// A screenshot showing fewer colours than this is taken for blank.
+const MIN_COLOURS = 8;
+
+let served;
+let browser;
+
+test.before(async () => {
+  served = await h.serveDist();
+  browser = await h.launchBrowser();
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (served) served.server.close();
+});
+
+async function assertNotBlank(page, name) {
+  const colours = await h.screenshotColours(page, name);
+  assert.ok(colours >= MIN_COLOURS, `screenshot ${name} shows only ${colours} colours`);
+}
+
+function player(state) {
+  return state.game.characters[0];
+}
+
+test('a level plays by touch: menu, start, typed answer, judgement, planks', async () => {
+  const { context, page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  try {
+    await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
+    await page.waitForTimeout(1500);
+    await assertNotBlank(page, '1-menu');
+
+    await h.tap(page, 'StartButton');
+    const started = await h.waitForState(page, (s) => s.game.pages.game.state, 'the game page');
+    await page.waitForTimeout(1000);
+    await assertNotBlank(page, '2-started');
+
+    const answer = h.answersFor(started.game.prompt).filter((a) => /^[A-Z]{1,15}$/.test(a)).sort((a, b) => a.length - b.length)[0];
+    assert.ok(answer, `no answer typeable on the keys for "${started.game.prompt}"`);
+    for (const letter of answer) {
+      const before = (await h.state(page)).game.answer.length;
+      await h.tap(page, 'Key ' + letter);
+      await h.waitForState(page, (s) => s.game.answer.length > before, `the letter ${letter}`);
+    }
+    const typed = await h.state(page);
+    assert.equal(typed.game.answer, answer);
+    assert.equal(typed.game.letterCount, String(answer.length));
+    await assertNotBlank(page, '3-typed');
+
+    await h.tap(page, 'ConfirmKey');
+    await h.waitForLog(log, `judged: ${answer} right`);
+    await page.waitForTimeout(800);
+    await assertNotBlank(page, '4-judged');
+
+    await h.waitForState(page, (s) => player(s).currnetBridgeIndex > 0 || player(s).totalBridge > 0, 'planks laid', 30000);
+    await page.waitForTimeout(500);
+    await assertNotBlank(page, '5-planks');
+  } finally {
+    await context.close();
+  }
+});
+
+test('the phone keyboard types through the hidden textarea', async () => {
+  const { context, page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  try {
+    await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
+    const area = await page.evaluate(() => {
+      const a = document.getElementById('plank-keyboard');
+      return a && { autocomplete: a.getAttribute('autocomplete'), autocorrect: a.getAttribute('autocorrect'),
+                    autocapitalize: a.getAttribute('autocapitalize'), spellcheck: a.getAttribute('spellcheck'),
+                    opacity: getComputedStyle(a).opacity, width: a.getBoundingClientRect().width };
+    });
+    assert.deepEqual(area, { autocomplete: 'off', autocorrect: 'off', autocapitalize: 'off', spellcheck: 'false', opacity: '0', width: 1 });
+
+    await h.tap(page, 'StartButton');
+    await h.waitForState(page, (s) => s.game.pages.game.state, 'the game page');
+    // Opened in the frame after the start tap, while the tap still counts as the user's gesture.
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'plank-keyboard', null, { timeout: 10000 });
+    await page.keyboard.type('paris');
+    await h.waitForState(page, (s) => s.game.answer === 'PARIS', 'the answer label to mirror the textarea');
+    assert.equal((await h.platform(page)).keyboardText, 'paris');
+    await page.keyboard.press('Backspace');
+    await h.waitForState(page, (s) => s.game.answer === 'PARI', 'a deletion in the textarea');
+    // A composing keyboard (Android) delivers its text with input events only.
+    await page.evaluate(() => {
+      const a = document.getElementById('plank-keyboard');
+      a.dispatchEvent(new CompositionEvent('compositionstart'));
+      a.value = 'pariss';
+      a.dispatchEvent(new InputEvent('input', { isComposing: true, data: 's' }));
+      a.dispatchEvent(new CompositionEvent('compositionend', { data: 's' }));
+    });
+    await h.waitForState(page, (s) => s.game.answer === 'PARISS', 'composed text');
+    await page.keyboard.press('Enter');
+    await h.waitForLog(log, 'judged: PARISS');
+    await page.waitForFunction(() => document.activeElement === document.body || document.activeElement === null, null, { timeout: 5000 });
+  } finally {
+    await context.close();
+  }
+});
+
+test('hiding the page pauses the game; a lost WebGL context comes back drawn', async () => {
+  const { context, page } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  try {
+    await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForFunction(() => Module.plankPlatform().timeScale === 0, null, { timeout: 5000 });
+    await setHidden(false);
+    await page.waitForFunction(() => Module.plankPlatform().timeScale === 1, null, { timeout: 5000 });
+
+    assert.deepEqual((await h.platform(page)).framebuffer, [390 * 3, 844 * 3]);
+    // A phone's keyboard leaves a shorter viewport: the canvas and the layout follow it.
+    await page.setViewportSize({ width: 390, height: 500 });
+    await page.waitForFunction(() => Module.plankPlatform().framebuffer[1] === 1500, null, { timeout: 5000 });
+    await page.setViewportSize({ width: 390, height: 844 });
+
+    await page.evaluate(() => {
+      const gl = document.getElementById('canvas').getContext('webgl2');
+      const lose = gl.getExtension('WEBGL_lose_context');
+      window.plankLose = lose;
+      lose.loseContext();
+      setTimeout(() => lose.restoreContext(), 300);
+    });
+    await page.waitForFunction(() => Module.plankPlatform().contextRestorations === 1, null, { timeout: 10000 });
+    await page.waitForTimeout(800);
+    await assertNotBlank(page, '6-restored');
+  } finally {
+    await context.close();
+  }
+});
+
+test('a fractional device pixel ratio is kept', async () => {
+  const context = await browser.newContext({ ...h.PHONE, deviceScaleFactor: 2.625 });
+  const { page } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+  try {
+    await page.waitForFunction(() => Module.plankPlatform().framebuffer !== undefined, null, { timeout: 5000 });
+    assert.deepEqual((await h.platform(page)).framebuffer, [Math.round(390 * 2.625), Math.round(844 * 2.625)]);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a touch starts the sound and a button vibrates the phone', async () => {
+  const context = await browser.newContext(h.PHONE);
+  await context.addInitScript(() => {
+    window.plankVibrations = [];
+    navigator.vibrate = (pattern) => { window.plankVibrations.push(pattern); return true; };
+  });
+  const { page } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+  try {
+    await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
+    await page.touchscreen.tap(200, 100);
+    await page.waitForFunction(() => Module.plankAudioState && Module.plankAudioState() === 'running', null, { timeout: 5000 });
+    await h.tap(page, 'StartButton');
+    await page.waitForFunction(() => window.plankVibrations.length > 0, null, { timeout: 5000 });
+    const pattern = (await page.evaluate(() => window.plankVibrations))[0];
+    assert.ok(Array.isArray(pattern) && pattern.length > 0 && pattern.every((ms) => ms > 0 && ms <= 100), JSON.stringify(pattern));
+  } finally {
+    await context.close();
+  }
+});
+
+test('in a desktop browser the mouse is the finger and the keyboard types', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
+  const { page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+  try {
+    await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
+    const start = await page.evaluate(() => Module.plankLocate('StartButton'));
+    await page.mouse.click(start.x, start.y);
+    await h.waitForState(page, (s) => s.game.pages.game.state, 'the game page');
+    await page.waitForFunction(() => Module.plankPlatform().keyboardOpen, null, { timeout: 5000 });
+    await page.keyboard.type('rome');
+    await h.waitForState(page, (s) => s.game.answer === 'ROME', 'typed keys in the answer label');
+    await page.keyboard.press('Enter');
+    await h.waitForLog(log, 'judged: ROME');
+  } finally {
+    await context.close();
+  }
+});
+
+test('a reload keeps the stored level (IndexedDB)', async () => {
+  const context = await browser.newContext(h.PHONE);
+  try {
+    // The bot wins level 1 (seed 7 answers right throughout); its next-level control stores level 2.
+    const first = await h.openGame(browser, served.url, '?scene=0&seed=7&autoplay=1', context);
+    await h.waitForState(first.page, (s) => s.game.pages && s.game.pages.succeeded.state, 'the succeeded page', 150000);
+    await first.page.waitForTimeout(1500);
+    await assertNotBlank(first.page, '7-succeeded');
+    await h.tap(first.page, 'NextButton');
+    await h.waitForState(first.page, (s) => s.scene === 1, 'the next level');
+    await first.page.waitForFunction(() => Module.plankStorageSaved && Module.plankStorageSaved() > 0, null, { timeout: 10000 });
+
+    await first.page.goto(served.url);
+    await first.page.waitForFunction(() => window.Module && Module.plankReady, null, { timeout: 60000 });
+    const reloaded = await h.state(first.page);
+    assert.equal(reloaded.scene, 1, 'the stored level chooses the scene after a reload');
+    await assertNotBlank(first.page, '8-reloaded');
+  } finally {
+    await context.close();
+  }
+});
