@@ -13,6 +13,10 @@ if ! command -v xvfb-run >/dev/null; then
   exit 77
 fi
 unset PLANKQUIZ_HEADLESS
+# Under the sanitizers, Mesa's software renderer leaves a few driver
+# allocations behind at exit (from a module unloaded by then); the game's own
+# memory is checked by the rest of the suite, so leaks are not counted here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 rm -rf "$work"
 mkdir -p "$work"
 # A fresh stored level (so scene 0 stays loaded) and no sound device.
