@@ -57,7 +57,8 @@ setup_node_path() {
 fetch_source() {
   local package=$1
   local found
-  found=$(find "$deps_dir/src" -maxdepth 1 -type d -name "$package-[0-9]*" 2>/dev/null | head -n 1)
+  mkdir -p "$deps_dir/src"
+  found=$(find "$deps_dir/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n 1)
   if [ -n "$found" ]; then echo "$found"; return; fi
   local list=/etc/apt/sources.list.d/plankquiz-web-src.sources
   if ! apt-get source --print-uris -qq "$package" >/dev/null 2>&1; then
@@ -70,7 +71,6 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
     "${sudo_cmd[@]}" apt-get update -qq >&2
   fi
-  mkdir -p "$deps_dir/src"
   (cd "$deps_dir/src" && apt-get source -qq "$package") >&2
   find "$deps_dir/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n 1
 }
