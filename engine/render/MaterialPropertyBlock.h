@@ -15,6 +15,7 @@ public:
     // 0 and transparent black for names never set.
     float GetFloat(const std::string& name) const;
     Color GetColor(const std::string& name) const;
+    bool HasColor(const std::string& name) const { return colors.count(name) != 0; }
     bool Empty() const { return floats.empty() && colors.empty(); }
 
 private:

@@ -25,6 +25,14 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 const Material* MeshRenderer::DrawnMaterial() const { return ownMaterial ? ownMaterial.get() : sharedMaterial.get(); }
 
+Color MeshRenderer::DrawnColor() const {
+    for (const char* name : {"_Color", "_BaseColor"}) {
+        if (propertyBlock.HasColor(name)) return propertyBlock.GetColor(name);
+    }
+    const Material* material = DrawnMaterial();
+    return material ? material->color : Color::White();
+}
+
 Texture3D* Material::GetTexture3D(const std::string& property) const {
     const auto found = textures3D.find(property);
     return found == textures3D.end() ? nullptr : found->second.get();

@@ -28,6 +28,10 @@ public:
     // Values drawn on top of the material, for this renderer alone.
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock = block; }
+    const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock; }
+    // What the renderer draws: the block's "_Color" (or "_BaseColor") when it
+    // has one, else the drawn material's colour (white without a material).
+    Color DrawnColor() const;
 
 private:
     std::shared_ptr<Material> ownMaterial;

@@ -175,7 +175,7 @@ ScenePass::~ScenePass() {
 
 void ScenePass::AddMesh(const MeshRenderer& renderer, const Transform& transform, const Outline* outline) {
     const Material* material = renderer.DrawnMaterial();
-    const Color color = material ? material->color : Color::White();
+    const Color color = renderer.DrawnColor();
     if (color.a <= INVISIBLE_ALPHA) return;
     const GpuMesh* mesh = meshes.Find(renderer.mesh);
     if (!mesh) return;
