@@ -19,6 +19,7 @@
 #include "level/QuestionBank.h"
 #include "race/EnemyController.h"
 #include "race/PlayerController.h"
+#include "ui/GameOptions.h"
 #include "ui/TestUIPage.h"
 #include "ui/UIAnswerLabel.h"
 #include "ui/UIGame.h"
@@ -182,6 +183,12 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
     }
     out["characters"] = std::move(characters);
     out["confetti"] = ConfettiState(game->confettiArr);
+    if (const UIGame* pages = UIGame::instance.Get()) {
+        if (const GameOptions* options = pages->GameObject().GetComponent<GameOptions>()) {
+            const GameOptions::Values& v = options->Current();
+            out["options"] = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics}};
+        }
+    }
     if (!game->prizeNames.empty()) {
         out["winner"] = game->prizeNames.front();
         out["prizePlaces"] = game->prizeNames;

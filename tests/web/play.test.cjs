@@ -211,3 +211,24 @@ test('a reload keeps the stored level (IndexedDB)', async () => {
     await context.close();
   }
 });
+
+test('the options page keeps haptics off across a reload (IndexedDB)', async () => {
+  const context = await browser.newContext(h.PHONE);
+  try {
+    const first = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+    await h.waitForState(first.page, (s) => s.game.options && s.game.options.haptics === true, 'the options, haptics on');
+    const saved = await first.page.evaluate(() => Module.plankStorageSaved());
+    await h.tap(first.page, 'OptionsButton');
+    await first.page.waitForTimeout(600);
+    await h.tap(first.page, 'HapticsSwitch');
+    await h.waitForState(first.page, (s) => s.game.options.haptics === false, 'haptics off');
+    await first.page.waitForFunction((before) => Module.plankStorageSaved() > before, saved, { timeout: 10000 });
+
+    await first.page.goto(served.url);
+    await first.page.waitForFunction(() => window.Module && Module.plankReady, null, { timeout: 60000 });
+    const reloaded = await h.waitForState(first.page, (s) => s.game.options, 'the options after the reload');
+    assert.equal(reloaded.game.options.haptics, false, 'the option was kept');
+  } finally {
+    await context.close();
+  }
+});
