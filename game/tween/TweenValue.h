@@ -54,6 +54,20 @@ public:
         ForceSetState(true);
         Out();
     }
+    // Moves in from `from` to `to` over `seconds`, starting at `from` however far a tween had gone.
+    void InBetween(const V& from, const V& to, float seconds) {
+        valueOut = from;
+        valueIn = to;
+        timeIn = seconds;
+        ForceIn();
+    }
+    // The same outwards: from `from` (the in value) to `to` (the out value).
+    void OutBetween(const V& from, const V& to, float seconds) {
+        valueIn = from;
+        valueOut = to;
+        timeOut = seconds;
+        ForceOut();
+    }
     // Shows the value of `value` at once. A running tween is left alone and
     // overwrites this from its next step, on purpose: the widgets call this
     // right before In/Out, which stop it anyway.

@@ -17,20 +17,18 @@
 
 namespace {
 
-int PlanksOf(const engine::SceneObject& character) {
-    if (const PlayerController* player = character.GetComponent<PlayerController>()) return player->totalBridge;
-    if (const EnemyController* rival = character.GetComponent<EnemyController>()) return rival->totalBridge;
-    return 0;
-}
-
-// A knocked character's spine is let go to fall; a standing one rides kinematically.
-bool IsDown(const engine::ObjectRef& spine) {
-    const engine::SceneObject* bone = spine.Get();
-    const engine::Body* body = bone ? bone->GetComponent<engine::Body>() : nullptr;
-    return body && !body->isKinematic;
+engine::Body* BodyOf(const engine::ObjectRef& bone) {
+    const engine::SceneObject* object = bone.Get();
+    return object ? object->GetComponent<engine::Body>() : nullptr;
 }
 
 }  // namespace
+
+int RaceFeedback::Watched::Planks() const {
+    if (const PlayerController* p = player.Get()) return p->totalBridge;
+    if (const EnemyController* r = rival.Get()) return r->totalBridge;
+    return 0;
+}
 
 void RaceFeedback::AnnounceLevel() {
     const UIGame* pages = UIGame::instance.Get();
@@ -50,21 +48,27 @@ void RaceFeedback::Watch() {
     const GameManager* game = GameManager::instance.Get();
     if (!game) return;
     watching = true;
-    if (const engine::SceneObject* player = game->player.Get()) {
-        const PlayerController* controller = player->GetComponent<PlayerController>();
-        watched.push_back({game->player, controller ? controller->playerSpine : engine::ObjectRef(), true, PlanksOf(*player)});
-    }
-    for (const engine::ObjectRef& rival : game->enemyList) {
-        const engine::SceneObject* object = rival.Get();
-        const EnemyController* controller = object ? object->GetComponent<EnemyController>() : nullptr;
-        if (controller) watched.push_back({rival, controller->enemySpine, false, PlanksOf(*object)});
+    std::vector<engine::ObjectRef> characters{game->player};
+    characters.insert(characters.end(), game->enemyList.begin(), game->enemyList.end());
+    for (const engine::ObjectRef& character : characters) {
+        engine::SceneObject* object = character.Get();
+        if (!object) continue;
+        Watched w;
+        w.character = character;
+        w.player = object->GetComponent<PlayerController>();
+        w.rival = object->GetComponent<EnemyController>();
+        if (!w.player && !w.rival) continue;
+        w.spine = BodyOf(w.player ? w.player->playerSpine : w.rival->enemySpine);
+        w.ragdoll = object->GetComponent<FXRagdoll>();
+        w.planks = w.Planks();
+        watched.push_back(w);
     }
 }
 
 void RaceFeedback::Follow(Watched& w) {
     engine::SceneObject* character = w.character.Get();
     if (!character) return;
-    const int planks = PlanksOf(*character);
+    const int planks = w.Planks();
     if (planks > w.planks) {
         const int gained = planks - w.planks;
         const UIGame* pages = UIGame::instance.Get();
@@ -72,15 +76,17 @@ void RaceFeedback::Follow(Watched& w) {
             hud->Add(gained, character->transform.Position() + engine::Vec3(0, hudHeight, 0), UIHudArea::Type::AddPoint);
             engine::Log("hud: + " + std::to_string(gained) + " over " + character->name);
         }
-        if (w.isPlayer) {
+        if (w.player) {
             Say("RIGHT!");
             Say("+" + std::to_string(gained) + " PLANKS");
         }
     }
     w.planks = planks;
-    FXRagdoll* ragdoll = character->GetComponent<FXRagdoll>();
+    FXRagdoll* ragdoll = w.ragdoll.Get();
     if (!ragdoll) return;
-    const bool down = IsDown(w.spine);
+    // A knocked character's spine is let go to fall; a standing one rides kinematically.
+    const engine::Body* spine = w.spine.Get();
+    const bool down = spine && !spine->isKinematic;
     if (down && !ragdoll->EnableRagdoll()) {
         ragdoll->SetEnableRagdoll(true);
         engine::Log("ragdoll: " + character->name + " limp");

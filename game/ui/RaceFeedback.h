@@ -14,7 +14,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Body;
+}
+class EnemyController;
 class FXRagdoll;
+class PlayerController;
 
 class RaceFeedback : public engine::Component {
 public:
@@ -25,11 +30,16 @@ public:
     void AnnounceLevel();
 
 private:
+    // A character and its parts, looked up once.
     struct Watched {
         engine::ObjectRef character;
-        engine::ObjectRef spine;
-        bool isPlayer = false;
+        engine::Ref<PlayerController> player;
+        engine::Ref<EnemyController> rival;
+        engine::Ref<engine::Body> spine;
+        engine::Ref<FXRagdoll> ragdoll;
         int planks = 0;
+
+        int Planks() const;
     };
 
     void Watch();

@@ -5,14 +5,8 @@
 #include "tween/TweenScale.h"
 
 void UIClickCircle::Show() {
-    if (TweenAlpha* alpha = tweenAlpha.Get()) {
-        alpha->ForceSetState(false);
-        alpha->In();
-    }
-    if (TweenScale* scale = tweenScale.Get()) {
-        scale->ForceSetState(false);
-        scale->In();
-    }
+    if (TweenAlpha* alpha = tweenAlpha.Get()) alpha->ForceIn();
+    if (TweenScale* scale = tweenScale.Get()) scale->ForceIn();
 }
 
 ENGINE_REGISTER_COMPONENT(UIClickCircle) {

@@ -19,12 +19,8 @@ engine::Vec3 Uniform(float s) { return {s, s, s}; }
 template <class Tween, class V>
 void Move(Tween* tween, const V& from, const V& to, const UIHudItem::StepInfo& step) {
     if (!tween) return;
-    tween->valueOut = from;
-    tween->valueIn = to;
-    tween->timeIn = step.time;
     tween->easeIn = step.ease;
-    tween->ForceSetState(false);
-    tween->In();
+    tween->InBetween(from, to, step.time);
 }
 
 }  // namespace

@@ -8,10 +8,7 @@
 
 void UILifeCounter::SetCount(int value) {
     if (value < count) {
-        if (TweenScale* pop = icon.Get()) {
-            pop->ForceSetState(false);
-            pop->In();
-        }
+        if (TweenScale* pop = icon.Get()) pop->ForceIn();
     }
     count = value;
     if (engine::UIText* label = text.Get()) label->SetText(std::to_string(value));

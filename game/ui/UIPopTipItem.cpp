@@ -80,27 +80,11 @@ void UIPopTipItem::Step() {
     if (!list || step + 1 >= static_cast<int>(list->stepInfos.size())) return;
     const UIPopTip::StepInfo& from = list->stepInfos[step];
     const UIPopTip::StepInfo& to = list->stepInfos[step + 1];
-    if (TweenAlpha* alpha = tweenAlpha.Get()) {
-        alpha->valueOut = from.alpha;
-        alpha->valueIn = to.alpha;
-        alpha->timeIn = list->timeStep;
-        alpha->ForceSetState(false);
-        alpha->In();
-    }
+    if (TweenAlpha* alpha = tweenAlpha.Get()) alpha->InBetween(from.alpha, to.alpha, list->timeStep);
     if (TweenPosition* position = tweenPosition.Get()) {
-        position->valueOut = engine::Vec3(from.offset, 0);
-        position->valueIn = engine::Vec3(to.offset, 0);
-        position->timeIn = list->timeStep;
-        position->ForceSetState(false);
-        position->In();
+        position->InBetween(engine::Vec3(from.offset, 0), engine::Vec3(to.offset, 0), list->timeStep);
     }
-    if (TweenScale* scale = tweenScale.Get()) {
-        scale->valueOut = Uniform(from.scale);
-        scale->valueIn = Uniform(to.scale);
-        scale->timeIn = list->timeStep;
-        scale->ForceSetState(false);
-        scale->In();
-    }
+    if (TweenScale* scale = tweenScale.Get()) scale->InBetween(Uniform(from.scale), Uniform(to.scale), list->timeStep);
     stayTimer = 0;
     step += 1;
 }
@@ -109,20 +93,8 @@ void UIPopTipItem::Out() {
     const UIPopTip* list = popTip.Get();
     if (!list || step < 0 || step >= static_cast<int>(list->stepInfos.size())) return;
     const UIPopTip::StepInfo& now = list->stepInfos[step];
-    if (TweenAlpha* alpha = tweenAlpha.Get()) {
-        alpha->valueIn = now.alpha;
-        alpha->valueOut = 0;
-        alpha->timeOut = list->timeStep;
-        alpha->ForceSetState(true);
-        alpha->Out();
-    }
-    if (TweenScale* scale = tweenScale.Get()) {
-        scale->valueIn = Uniform(now.scale);
-        scale->valueOut = Uniform(now.scale / 2);
-        scale->timeOut = list->timeStep;
-        scale->ForceSetState(true);
-        scale->Out();
-    }
+    if (TweenAlpha* alpha = tweenAlpha.Get()) alpha->OutBetween(now.alpha, 0, list->timeStep);
+    if (TweenScale* scale = tweenScale.Get()) scale->OutBetween(Uniform(now.scale), Uniform(now.scale / 2), list->timeStep);
     step = static_cast<int>(list->stepInfos.size()) - 2;
 }
 

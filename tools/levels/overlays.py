@@ -60,19 +60,20 @@ def click_circle():
                oid="click-circle")
 
 
-def message_template(name, component, font):
-    """A message on a dark pill: the label on top of its backdrop."""
+def message_template(name, component, font, backdrop_width, relative):
+    """A message on a dark pill: the label on top of its backdrop. A relative
+    move measures its offsets from where the message was placed."""
     return {"object": {"name": name, "components": [
         {"type": "UIRect", "fields": {"sizeDelta": [760, 100]}},
         {"type": "AlphaGroup"},
         component,
         {"type": "TweenAlpha", "fields": {"startState": False}},
-        {"type": "TweenPosition", "fields": {"relative": name == "HudItem"}},
+        {"type": "TweenPosition", "fields": {"relative": relative}},
         {"type": "TweenScale"}],
         "children": [
             {"name": "Backdrop", "components": [
                 {"type": "UIRect", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                              "sizeDelta": [760 if name != "HudItem" else 200, 96]}},
+                                              "sizeDelta": [backdrop_width, 96]}},
                 {"type": "UIImage", "fields": {"color": SHADOW, "sprite": "RoundedRect", "raycastTarget": False}}]},
             {"id": "label", "name": "Label", "components": [
                 {"type": "UIRect", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
@@ -80,7 +81,7 @@ def message_template(name, component, font):
 
 
 def pop_tip_item_template():
-    return message_template("PopTipItem", {"type": "UIPopTipItem", "fields": {"text": {"ref": "label"}}}, 54)
+    return message_template("PopTipItem", {"type": "UIPopTipItem", "fields": {"text": {"ref": "label"}}}, 54, 760, False)
 
 
 def hud_item_template():
@@ -88,7 +89,8 @@ def hud_item_template():
              {"alpha": 1, "scale": 1.15, "offset": [0, 50], "ease": "OutQuad", "time": 0.6},
              {"alpha": 1, "scale": 1, "offset": [0, 90], "ease": "InQuad", "time": 0.35},
              {"alpha": 0, "scale": 0.8, "offset": [0, 150], "ease": "Linear", "time": 0}]
-    return message_template("HudItem", {"type": "UIHudItem", "fields": {"text": {"ref": "label"}, "stepInfos": steps}}, 60)
+    return message_template("HudItem", {"type": "UIHudItem", "fields": {"text": {"ref": "label"}, "stepInfos": steps}}, 60,
+                            200, True)
 
 
 def hat(cid):

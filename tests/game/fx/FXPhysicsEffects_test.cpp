@@ -39,7 +39,6 @@ protected:
         SceneObject* flag = Part("Flag", character);
         ragdoll->detachableObjects = {hat, flag};
         ragdoll->FindObjects();
-        ragdoll->detachableObjects = {hat, flag};
     }
     SceneObject* Part(const char* name, SceneObject* parent) {
         SceneObject* part = world.CreateObject(name, parent);
