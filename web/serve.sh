@@ -24,4 +24,4 @@ if ! command -v python3 >/dev/null; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends python3
 fi
 echo "web/serve.sh: serving web/dist/ at http://$host:$port/ (Ctrl-C stops)"
-exec python3 -m http.server "$port" --bind "$host" --directory dist
+exec python3 serve.py dist "$host" "$port"

@@ -30,6 +30,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/UIRect.h"
+#include "ui/UIGame.h"
+#include "ui/UIPage.h"
 
 namespace {
 
@@ -150,6 +152,13 @@ EMSCRIPTEN_KEEPALIVE const char* plank_platform_json() {
     return g.reply.c_str();
 }
 
+// Whether the menu page is in: the page shows its install button only then.
+EMSCRIPTEN_KEEPALIVE bool plank_menu_shown() {
+    const UIGame* pages = UIGame::instance.Get();
+    const UIPage* menu = pages ? pages->pageMenu.Get() : nullptr;
+    return menu && menu->State();
+}
+
 }  // extern "C"
 
 // clang-format off
@@ -167,6 +176,7 @@ EM_JS(void, plank_install_hooks, (), {
         return {x: point.x + box.left, y: point.y + box.top};
     };
     Module.plankPlatform = function() { return call('plank_platform_json', []); };
+    Module.plankMenuShown = function() { return Module.ccall('plank_menu_shown', 'boolean', [], []); };
 });
 // clang-format on
 
