@@ -62,6 +62,7 @@ std::shared_ptr<TouchKeyboard> TouchKeyboardService::Open(TouchKeyboardDef def) 
 void TouchKeyboardService::Reset() {
     current.reset();
     hideInput = false;
+    coversScreen = false;
 }
 
 TouchKeyboardService& TouchKeyboards() {

@@ -69,8 +69,15 @@ public:
     // Forgets the keyboard (a new run, tests).
     void Reset();
 
+    // The platform reports the phone's own keyboard standing over the lower
+    // part of the screen (the browser's visible viewport shrank while its text
+    // field has focus); the layout then makes room above it.
+    void SetCoversScreen(bool on) { coversScreen = on; }
+    bool CoversScreen() const { return coversScreen; }
+
 private:
     std::shared_ptr<TouchKeyboard> current;
+    bool coversScreen = false;
 };
 
 // The one touch keyboard of the run.

@@ -19,8 +19,14 @@ float CanvasScaleFactor(const Vec2& screen, const Vec2& reference, float matchWi
     return std::exp2(byWidth + (byHeight - byWidth) * t);
 }
 
+float CanvasScaleFactor(const Vec2& screen, const Vec2& reference, CanvasScaleMode mode, float matchWidthOrHeight) {
+    if (mode == CanvasScaleMode::MatchWidthOrHeight) return CanvasScaleFactor(screen, reference, matchWidthOrHeight);
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::ScaleFactor() const {
-    return CanvasScaleFactor(UIInputOf(GetWorld()).ScreenSize(), referenceResolution, matchWidthOrHeight);
+    return CanvasScaleFactor(UIInputOf(GetWorld()).ScreenSize(), referenceResolution, scaleMode, matchWidthOrHeight);
 }
 
 Vec2 Canvas::Size() const { return UIInputOf(GetWorld()).ScreenSize() / ScaleFactor(); }
@@ -38,9 +44,13 @@ Canvas* Canvas::Of(const SceneObject& object) {
     return found;
 }
 
+ENGINE_REGISTER_ENUM(CanvasScaleMode, {{"MatchWidthOrHeight", CanvasScaleMode::MatchWidthOrHeight},
+                                        {"Expand", CanvasScaleMode::Expand}});
+
 ENGINE_REGISTER_COMPONENT(Canvas) {
     type.Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("scaleMode", &Canvas::scaleMode)
         .Field("sortingOrder", &Canvas::sortingOrder);
 }
 

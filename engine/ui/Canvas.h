@@ -15,6 +15,15 @@ namespace engine {
 // Portrait phones: the resolution every scene is laid out for.
 inline const Vec2 REFERENCE_RESOLUTION{1080, 1920};
 
+// How the reference resolution meets a screen of another shape.
+enum class CanvasScaleMode {
+    // Scales by width, by height or a blend of the two (matchWidthOrHeight).
+    MatchWidthOrHeight,
+    // The smaller of the width and height scales: the whole reference stays
+    // on screen whatever its shape, and the other axis gets the extra room.
+    Expand,
+};
+
 class Canvas : public Component {
 public:
     // The canvas units scenes are laid out in; the screen shows this much when its aspect matches.
@@ -23,6 +32,7 @@ public:
     // Width by default: on a taller phone the extra room goes to the height
     // and rows laid out across the screen (a keyboard, a bar of entries) still fit.
     float matchWidthOrHeight = 0;
+    CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     // Canvases draw in ascending order (ties: scene order); the last drawn gets pointer events first.
     int sortingOrder = 0;
 
@@ -45,5 +55,6 @@ public:
 
 // Screen pixels per canvas unit for a screen and a canvas's settings.
 float CanvasScaleFactor(const Vec2& screen, const Vec2& reference, float matchWidthOrHeight);
+float CanvasScaleFactor(const Vec2& screen, const Vec2& reference, CanvasScaleMode mode, float matchWidthOrHeight);
 
 }  // namespace engine

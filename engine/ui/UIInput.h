@@ -50,6 +50,16 @@ public:
     // True (default): fingers; false: a mouse that hovers.
     void SetTouchMode(bool touch) { touchMode = touch; }
     bool TouchMode() const { return touchMode; }
+    // Screen pixels per CSS pixel (a browser's devicePixelRatio); 1 (default)
+    // where the platform has no such thing. Values of 0 or less are ignored.
+    void SetPixelRatio(float ratio) { pixelRatio = ratio > 0 ? ratio : pixelRatio; }
+    float PixelRatio() const { return pixelRatio; }
+    // The screen in CSS pixels: what "a short screen" is measured in.
+    Vec2 ScreenCssSize() const { return screenSize / pixelRatio; }
+    // True (default, as headless runs play a phone): a phone or tablet whose
+    // screen turns in the hand; false for a desktop window or a mouse's browser.
+    void SetHandheld(bool on) { handheld = on; }
+    bool Handheld() const { return handheld; }
 
     // --- Samples, handled in order at the next Input phase ---
     void Push(const PointerSample& sample) { queue.push_back(sample); }
@@ -97,6 +107,8 @@ private:
     World& world;
     Vec2 screenSize{1080, 1920};
     bool touchMode = true;
+    float pixelRatio = 1;
+    bool handheld = true;
     std::vector<PointerSample> queue;
     std::map<int, PointerState> pointers;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/UIRect.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -59,6 +60,21 @@ bool RectCenterOnScreen(const SceneObject& object, Vec2& screen) {
     const UISpace space = UISpaceOf(object);
     if (!space.canvas) return false;
     screen = space.canvas->CanvasToScreen(space.toCanvas.Apply(space.rect.Center()));
+    return true;
+}
+
+bool RectOnScreen(const SceneObject& object, RectF& screen) {
+    const UISpace space = UISpaceOf(object);
+    if (!space.canvas) return false;
+    const RectF& r = space.rect;
+    const Vec2 corners[4] = {r.min, {r.min.x, r.Max().y}, r.Max(), {r.Max().x, r.min.y}};
+    Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : corners) {
+        const Vec2 p = space.canvas->CanvasToScreen(space.toCanvas.Apply(corner));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    screen = RectF{lo, hi - lo};
     return true;
 }
 

@@ -101,5 +101,9 @@ bool ScreenPointToLocalPoint(const SceneObject& object, const Vec2& screen, Vec2
 // The screen point of the object's rectangle centre (its canvas's units scaled
 // to the screen); false when the object is on no canvas.
 bool RectCenterOnScreen(const SceneObject& object, Vec2& screen);
+// The object's rectangle on screen in pixels (lower-left origin, y up): the
+// bounds of its four corners, so turned or scaled rectangles are covered;
+// false when the object is on no canvas.
+bool RectOnScreen(const SceneObject& object, RectF& screen);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/TouchKeyboard.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRect.h"
@@ -81,6 +82,12 @@ bool RegisterCommands() {
             return std::string("screen-size needs WIDTH HEIGHT in pixels, both above 0");
         }
         UIInputOf(world).SetScreenSize(size);
+        return std::string();
+    });
+    // What a phone's browser reports when its own keyboard comes up over the lower screen (or goes).
+    InputScript::Register("phone-keyboard", "phone-keyboard up|down", [](World&, const std::vector<std::string>& args) {
+        if (args.size() != 1 || (args[0] != "up" && args[0] != "down")) return std::string("phone-keyboard needs up or down");
+        TouchKeyboards().SetCoversScreen(args[0] == "up");
         return std::string();
     });
     // Writes the labels on screen to the log, so that a script can expect them.

@@ -51,6 +51,10 @@ ENGINE_REGISTER_COMPONENT(UIText) {
         .Field("color", &UIText::color)
         .Field("alignment", &UIText::alignment)
         .Field("autoSize", &UIText::autoSize)
+        .Field("wrap", &UIText::wrap)
+        .Field("maxLines", &UIText::maxLines)
+        .Field("shrinkToFit", &UIText::shrinkToFit)
+        .Field("minFontSize", &UIText::minFontSize)
         .Field("raycastTarget", &UIText::raycastTarget)
         .Method("SetText", &UIText::SetText);
 }

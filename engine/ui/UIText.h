@@ -1,6 +1,8 @@
 #pragma once
 // A text label on the canvas: UTF-8 text in one font size, colour and
-// alignment inside its rectangle, on one line per '\n' (no wrapping).
+// alignment inside its rectangle, on one line per '\n'; a wrapping label
+// also breaks between words, and one that shrinks to fit steps its size down
+// until its lines fit (engine/ui/TextLayout.h lays them out).
 //
 // With autoSize on, the label is as wide as its text (a horizontal size
 // fitter): the width follows a changed text at the label's next Update, or at
@@ -29,6 +31,14 @@ public:
     TextAlign alignment = TextAlign::Center;
     // The rectangle's width follows the text's preferred width.
     bool autoSize = false;
+    // Breaks lines between words to fit the rectangle's width.
+    bool wrap = false;
+    // Lines the text may take before it shrinks (with shrinkToFit); 0 = as many as fit.
+    int maxLines = 0;
+    // Steps the size down until the lines fit the rectangle and maxLines.
+    bool shrinkToFit = false;
+    // Canvas units per em below which a shrinking label does not go.
+    float minFontSize = 20;
     // The font to measure and draw with; null uses DefaultFont(). Not scene data.
     std::shared_ptr<const Font> font;
 

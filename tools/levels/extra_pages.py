@@ -53,6 +53,14 @@ def pause_page():
     ])
 
 
+def turn_page():
+    """Over everything on a phone held sideways, too short for the layout."""
+    return blocking("TurnPage", "page-turn", card=(900, 700), children=[
+        label("Title", "TURN YOUR PHONE", 100, (0, 160), (860, 150)),
+        label("Hint", "THE GAME PLAYS UPRIGHT", 52, (0, -20), (860, 90)),
+    ])
+
+
 def pause_button():
     """On the game page, top right: stops the game's time and shows the pause page."""
     return button("PauseButton", "II", (455, 895), (120, 100), [0, 0, 0, 0.6],

@@ -102,6 +102,13 @@ def result_page(name, oid, title, buttons, title_extras=()):
                 listeners_in=[listener("page-game", "UIPage", "Out")])
 
 
+def prompt_text():
+    """Up to two lines, then smaller until the longest prompt fits its panel."""
+    shown = text("", 50, WHITE)
+    shown["fields"].update(wrap=True, maxLines=2, shrinkToFit=True, minFontSize=26)
+    return shown
+
+
 def level_label(pos, size=60):
     """Shows "LEVEL n" for the stored level each time it comes on."""
     shown = label("Level", "LEVEL 1", size, pos, (600, 90))
@@ -128,14 +135,13 @@ def game_page():
     panels = [
         panel("TitlePanel", "title-panel", (0, 720, 0), (0, 1250, 0), (980, 240),
               [obj("Backdrop", [stretch(), image([1, 0.62, 0.16, 1], raycast=False)]),
-               obj("Prompt", [rect((940, 220)), text("", 50, WHITE)])]),
+               obj("Prompt", [rect((940, 220)), prompt_text()])]),
         panel("InputPanel", "input", (0, 500, 0), (-1300, 500, 0), (980, 150), answer_kids,
               extra=[answer_comp], content_text=ref("input-answer")),
         panel("JudgePanel", "judge-panel", (0, 100, 0), (1300, 100, 0), (1000, 440),
               [obj("Backdrop", [stretch(), image([0, 0, 0, 0.55], raycast=False)])] + rivals),
         panel("TipBar", "tip-bar", (0, 330, 0), (0, 330, 0), (420, 100), [tip_frame], in_time=0.15, out_time=0.2,
               tag="TipUI", scale_out=(0, 0, 1), start_scale=(0, 0, 1)),
-        keyboard_panel("input-answer"),
         # Diagnostic labels the level controller writes; kept clear, read by the runner's summary.
         obj("Diagnostics", [rect((300, 120), (-380, -400))], [
             label("KeyboardState", "", 22, (0, 40), (300, 30), [1, 1, 1, 0], oid="diag-state"),
@@ -144,8 +150,17 @@ def game_page():
     ]
     under, over = overlays.game_page_overlays()
     corner = [level_label((-390, 895), 44), extra_pages.pause_button()]
-    return page("GamePage", "page-game", under + panels + over + corner, active=False, dim=0,
+    keyboard = keyboard_panel("input-answer")
+    # The prompt, the answers and the tips hold to the top of the screen and
+    # the keys to the bottom, the race in view between them on a tall phone.
+    bands = [band("Top", 1, panels), band("Bottom", 0, [keyboard]), band("TopOver", 1, over + corner)]
+    return page("GamePage", "page-game", under + bands, active=False, dim=0,
                 listeners_in=[listener("canvas", "RaceFeedback", "AnnounceLevel")]), judge_refs
+
+
+def band(name, edge, children):
+    """The reference area (1080 x 1920) held to the screen's top (edge 1) or bottom (edge 0)."""
+    return obj(name, [rect((1080, 1920), anchor_min=(0.5, edge), pivot=(0.5, edge))], children)
 
 
 def canvas():
@@ -164,10 +179,12 @@ def canvas():
                       judgeAnswerList=judge_refs)
     ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
                    pageSucceeded=ref("page-succeeded"), **overlays.ui_game_fields(), **extra_pages.ui_game_fields())
-    return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920]), comp("UIRect"), ui_game, ui_manager]
-               + overlays.canvas_components() + extra_pages.canvas_components(),
+    # Expand: the whole 1080 x 1920 layout stays on any screen, phone, tablet or desktop window.
+    screen_fit = comp("UIScreenFit", onScreenKeys=ref("keyboard"), turnPage=ref("page-turn"))
+    return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920], scaleMode="Expand"), comp("UIRect"), ui_game,
+                          ui_manager, screen_fit] + overlays.canvas_components() + extra_pages.canvas_components(),
                [overlays.touch_catcher(), game, menu_page(), failed, succeeded, extra_pages.pause_page(),
-                extra_pages.options_page(), overlays.click_circle()], oid="canvas")
+                extra_pages.options_page(), extra_pages.turn_page(), overlays.click_circle()], oid="canvas")
 
 
 def game_manager():

@@ -8,6 +8,7 @@
 #include "engine/backend/desktop/window/PointerMapping.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchKeyboard.h"
 #include "engine/ui/UIInput.h"
 
 // clang-format off
@@ -34,21 +35,35 @@ EM_JS(void, plank_canvas_follow, (double* out), {
     HEAPF64[(out >> 3)] = width;
     HEAPF64[(out >> 3) + 1] = height;
     HEAPF64[(out >> 3) + 2] = ratio;
+    // The phone's keyboard is up when the text field has focus and the visible
+    // page is much shorter than the tallest seen at this width (it shrinks the
+    // visual viewport only; turning the phone changes the width).
+    var tallest = Module.plankTallest || {};
+    if (!tallest[width] || height > tallest[width]) tallest[width] = height;
+    Module.plankTallest = tallest;
+    var focused = !!Module.plankTextArea && document.activeElement === Module.plankTextArea;
+    HEAPF64[(out >> 3) + 3] = focused && height < tallest[width] * 0.8 ? 1 : 0;
+    // Fingers as the main pointer: a phone or tablet, whose screen turns in the hand.
+    HEAPF64[(out >> 3) + 4] = window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
 });
 // clang-format on
 
 namespace engine {
 
 void WebCanvas::Follow() {
-    double measured[3] = {0, 0, 1};
+    double measured[5] = {0, 0, 1, 0, 0};
     plank_canvas_follow(measured);
     const Vec2 css(static_cast<float>(measured[0]), static_cast<float>(measured[1]));
+    UIInput& input = UIInputOf(world);
+    input.SetPixelRatio(static_cast<float>(measured[2]));
+    input.SetHandheld(measured[4] != 0);
+    TouchKeyboards().SetCoversScreen(measured[3] != 0);
     const Vec2 pixels(std::max(1.0f, std::round(css.x * static_cast<float>(measured[2]))),
                       std::max(1.0f, std::round(css.y * static_cast<float>(measured[2]))));
     cssSize = css;
     if (pixels == framebuffer) return;
     framebuffer = pixels;
-    UIInputOf(world).SetScreenSize(framebuffer);
+    input.SetScreenSize(framebuffer);
     Camera::SetScreenSize(framebuffer.x, framebuffer.y);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,18 @@ TEST(Button, TheSampleSceneBuildsAndReactsToATap) {
     world.Frame(DT);
     EXPECT_EQ(world.Find("Status")->GetComponent<UIText>()->text, "Clicked");
     const std::string dump = DescribeUi(world);
-    EXPECT_NE(dump.find("Canvas/Panel/Status \"Clicked\"\n"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("Canvas/Panel/Tips/Content/Tip 2 \"APRICOT\"\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Canvas/Panel/Status \"Clicked\" ["), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Canvas/Panel/Tips/Content/Tip 2 \"APRICOT\" ["), std::string::npos) << dump;
+    // A button's line says where it lies on screen, in the pixels a tap takes.
+    const size_t at = dump.find("/Button [button] [");
+    ASSERT_NE(at, std::string::npos) << dump;
+    long x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(dump.c_str() + at, "/Button [button] [%ld %ld %ld %ld]", &x, &y, &w, &h), 4);
+    const Vec2 centre = uitest::CenterOf(button);
+    EXPECT_NEAR(x + w / 2.0, centre.x, 1.0);
+    EXPECT_NEAR(y + h / 2.0, centre.y, 1.0);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
     const UIText* title = world.Find("Title")->GetComponent<UIText>();
     EXPECT_FLOAT_EQ(title->Rect()->Width(), title->PreferredWidth());
 }

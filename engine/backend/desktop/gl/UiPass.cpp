@@ -13,11 +13,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -88,56 +88,24 @@ void DrawImage(Context& c, const UIImage& image, const UISpace& space, float alp
     c.quads.Quad(corners, color, halfSize, style);
 }
 
-float HorizontalFactor(TextAlign a) {
-    switch (a) {
-        case TextAlign::TopLeft: case TextAlign::Left: case TextAlign::BottomLeft: return 0;
-        case TextAlign::TopRight: case TextAlign::Right: case TextAlign::BottomRight: return 1;
-        default: return 0.5f;
-    }
-}
-
-// 1 puts the text block at the top, 0 at the bottom.
-float VerticalFactor(TextAlign a) {
-    switch (a) {
-        case TextAlign::TopLeft: case TextAlign::Top: case TextAlign::TopRight: return 1;
-        case TextAlign::BottomLeft: case TextAlign::Bottom: case TextAlign::BottomRight: return 0;
-        default: return 0.5f;
-    }
-}
-
 void DrawText(Context& c, const UIText& label, const UISpace& space, float alpha) {
     Color color = label.color;
     color.a *= alpha;
     if (color.a <= INVISIBLE_ALPHA || label.text.empty()) return;
     const Font& font = c.atlas.GetFont();
-    const float size = label.fontSize;
-    const LineMetrics metrics = font.Lines(size);
-    const std::u32string text = DecodeUtf8(label.text);
-    int lineCount = 1;
-    for (char32_t ch : text) lineCount += ch == U'\n' ? 1 : 0;
-    const float lineHeight = metrics.LineHeight();
-    const float blockHeight = lineHeight * static_cast<float>(lineCount);
-    const RectF& r = space.rect;
-    const float v = VerticalFactor(label.alignment);
-    const float blockTop = r.min.y + blockHeight + (r.size.y - blockHeight) * v;
-    const float h = HorizontalFactor(label.alignment);
+    const TextLayout layout = LayOutText(label, font, space.rect);
+    const float size = layout.fontSize;
     const float unit = size / ATLAS_EM;
     const Color colors[4] = {color, color, color, color};
     QuadStyle style;
     style.glyph = true;
-
-    size_t start = 0;
-    for (int line = 0; line < lineCount; ++line) {
-        size_t end = text.find(U'\n', start);
-        if (end == std::u32string::npos) end = text.size();
-        const std::u32string_view row(text.data() + start, end - start);
-        const float width = font.LineWidth(row, size);
-        float pen = r.min.x + (r.size.x - width) * h;
-        const float baseline = blockTop - metrics.ascent - lineHeight * static_cast<float>(line);
+    for (const TextLine& line : layout.lines) {
+        const std::u32string& row = line.text;
+        float pen = line.left;
         for (size_t i = 0; i < row.size(); ++i) {
             const AtlasGlyph& g = c.atlas.Glyph(row[i]);
             if (g.visible) {
-                const float left = pen + g.offset.x * unit, top = baseline - g.offset.y * unit;
+                const float left = pen + g.offset.x * unit, top = line.baseline - g.offset.y * unit;
                 const float right = left + g.size.x * unit, bottom = top - g.size.y * unit;
                 const Vec2 local[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
                 Vec3 corners[4];
@@ -148,7 +116,6 @@ void DrawText(Context& c, const UIText& label, const UISpace& space, float alpha
             pen += font.Advance(row[i], size);
             if (i + 1 < row.size()) pen += font.Kerning(row[i], row[i + 1], size);
         }
-        start = end + 1;
     }
 }
 

@@ -25,7 +25,10 @@ Window& Owner(GLFWwindow* window) { return *static_cast<Window*>(glfwGetWindowUs
 // The screen size the canvases and the camera lay out for.
 void ReportScreen(World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    UIInputOf(world).SetScreenSize(Vec2(static_cast<float>(width), static_cast<float>(height)));
+    UIInput& input = UIInputOf(world);
+    // A desktop window never turns in the hand, whatever its shape.
+    input.SetHandheld(false);
+    input.SetScreenSize(Vec2(static_cast<float>(width), static_cast<float>(height)));
     Camera::SetScreenSize(static_cast<float>(width), static_cast<float>(height));
 }
 
