@@ -17,6 +17,7 @@
 #include "util/TextUtils.h"
 
 engine::Ref<GameManager> GameManager::instance;
+bool GameManager::startOnLoad = false;
 
 namespace {
 
@@ -54,9 +55,13 @@ void GameManager::Awake() {
 void GameManager::Start() {
     InitGame();
     engine::Log("part count:" + std::to_string(partWithLevelList.size()));
+    if (startOnLoad) StartRoutine(StartWithoutMenu(), "StartWithoutMenu");
 }
 
-void GameManager::Update() { MirrorSystemKeyboard(); }
+void GameManager::Update() {
+    HoldInputUnderPages();
+    MirrorSystemKeyboard();
+}
 
 void GameManager::OnDestroy() {
     if (instance == this) instance.Reset();
