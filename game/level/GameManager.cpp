@@ -48,6 +48,8 @@ void GameManager::Awake() {
     engine::World& world = GetWorld();
     if (world.ActiveSceneIndex() != SceneOfLevel(level)) world.LoadScene(SceneOfLevel(level));
     instance = this;
+    startsAtOnce = startOnLoad;
+    startOnLoad = false;
     isReckonTime = true;
     GetDataByJson();
 }
@@ -55,7 +57,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     InitGame();
     engine::Log("part count:" + std::to_string(partWithLevelList.size()));
-    if (startOnLoad) StartRoutine(StartWithoutMenu(), "StartWithoutMenu");
+    if (startsAtOnce) StartRoutine(StartWithoutMenu(), "StartWithoutMenu");
 }
 
 void GameManager::Update() {

@@ -99,7 +99,7 @@ public:
     // From a confirmation until the run barrier releases: a further
     // confirmation on any path is ignored, so one answer never counts twice.
     bool isAnswerRuning = false;
-    // Set by ReStartGame for the reloaded level: it skips its menu and starts at once.
+    // Set by ReStartGame for the level it reloads, which takes it at creation.
     static bool startOnLoad;
     // Who stands on each prize place (first, second, third) once the race is
     // over; for the runner's summary, read by nothing in the game.
@@ -156,6 +156,9 @@ public:
     static void OnHideGame(bool isGameShown);
     void TestChangeColor();
 
+    // This level was restarted: it skips its menu and starts at once.
+    bool StartsAtOnce() const { return startsAtOnce; }
+
     // The label on child 1 of `titleText`.
     engine::UIText* TitleLabel() const;
 
@@ -187,4 +190,5 @@ private:
     // RESTART (a double tap) is ignored.
     bool isStarted = false;
     bool isLeaving = false;
+    bool startsAtOnce = false;
 };

@@ -97,12 +97,10 @@ void GameManager::MirrorSystemKeyboard() {
     if (!isSystemRuning && confirm) confirm->GetAnswersToTip();
     if (status == engine::KeyboardStatus::LostFocus) {
         tempKeepContent = systemKeyboard->Text();
+    } else if (status == engine::KeyboardStatus::Done && !isSystemRuning && shown.empty()) {
+        // Done with nothing typed judges nothing: the keyboard is ready for typing again.
+        systemKeyboard->SetActive(true);
     } else if (status == engine::KeyboardStatus::Done && !isSystemRuning) {
-        if (shown.empty()) {
-            // Done with nothing typed judges nothing: the keyboard is ready for typing again.
-            systemKeyboard->SetActive(true);
-            return;
-        }
         SetLabel(isInIn, "inininininin");
         isSystemRuning = true;
         tempKeepContent.clear();
@@ -163,7 +161,6 @@ void GameManager::StartGame() {
 
 engine::Routine GameManager::StartWithoutMenu() {
     co_await engine::NextFrame();
-    startOnLoad = false;
     StartGame();
 }
 

@@ -17,7 +17,8 @@ void UIGame::Awake() { instance = this; }
 void UIGame::Start() {
     UIPage* menu = pageMenu.Get();
     if (!menu) return;
-    if (GameManager::startOnLoad) {
+    const GameManager* game = GameManager::instance.Get();
+    if (game && game->StartsAtOnce()) {
         menu->GameObject().SetActive(false);
     } else {
         menu->In();
