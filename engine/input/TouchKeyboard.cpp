@@ -59,9 +59,18 @@ std::shared_ptr<TouchKeyboard> TouchKeyboardService::Open(TouchKeyboardDef def) 
     return current;
 }
 
+TouchKeyboard* TouchKeyboardService::Reopen() {
+    if (inputHeld || !current || current->Active()) return Focused();
+    const KeyboardStatus status = current->Status();
+    // A done keyboard has handed its answer over; the game opens the next one itself.
+    if (status == KeyboardStatus::LostFocus || status == KeyboardStatus::Canceled) current->SetActive(true);
+    return Focused();
+}
+
 void TouchKeyboardService::Reset() {
     current.reset();
     hideInput = false;
+    inputHeld = false;
 }
 
 TouchKeyboardService& TouchKeyboards() {

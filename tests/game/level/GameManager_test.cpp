@@ -127,8 +127,7 @@ TEST(GameManager, StartSendsTheLevelAndHidesTheTips) {
 
     level.Game().StartGame();
     events = AnalyticsEvents(level.data);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1]["parameters"], nlohmann::json({{"level_name", 1}})) << "each event carries only its own level";
+    EXPECT_EQ(events.size(), 1u) << "a level starts once: a second START sends nothing";
 }
 
 TEST(GameManager, NextAndRestartStoreAndLoad) {
