@@ -1,14 +1,21 @@
 #include "ScriptPlayer.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "engine/core/Paths.h"
+#include "engine/input/KeyboardBridge.h"
+#include "engine/input/Keys.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
+#include "engine/services/SocialSdk.h"
 
 namespace {
+
+// A `wait-for` gives up after this much simulated time.
+constexpr float WAIT_FOR_LIMIT_SECONDS = 600;
 
 std::string JoinWords(const std::vector<std::string>& words) {
     std::string joined;
@@ -16,10 +23,37 @@ std::string JoinWords(const std::vector<std::string>& words) {
     return joined;
 }
 
-// Registered once for every script: the players handle it themselves.
-[[maybe_unused]] const bool expectRegistered = [] {
-    engine::InputScript::Register("expect", "expect TEXT",
-                                  [](engine::World&, const std::vector<std::string>&) { return std::string(); });
+using Args = std::vector<std::string>;
+
+// What the window's callbacks report, for scripts: focus changes, typed
+// characters and pressed keys reach the game as the window sends them.
+std::string WindowFocus(bool focused) {
+    if (!focused) engine::KeyboardBridge::FocusLost();
+    engine::SocialSdk::NotifyGameShown(focused);
+    return "";
+}
+
+std::string WindowKey(engine::World& world, const Args& args) {
+    const engine::Key key = args.size() == 1 ? engine::KeyFromName(args[0].c_str()) : engine::Key::None;
+    if (key == engine::Key::None) return "window-key needs one key name (Return, Backspace, Escape...)";
+    engine::Keys(&world).Press(key);
+    engine::KeyboardBridge::KeyPressed(key);
+    engine::Keys(&world).Release(key);
+    return "";
+}
+
+// Registered once for every script: the players handle `expect` themselves.
+[[maybe_unused]] const bool commandsRegistered = [] {
+    using engine::InputScript;
+    InputScript::Register("expect", "expect TEXT", [](engine::World&, const Args&) { return std::string(); });
+    InputScript::Register("wait-for", "wait-for TEXT", [](engine::World&, const Args&) { return std::string(); });
+    InputScript::Register("focus-lost", "focus-lost", [](engine::World&, const Args&) { return WindowFocus(false); });
+    InputScript::Register("focus-gained", "focus-gained", [](engine::World&, const Args&) { return WindowFocus(true); });
+    InputScript::Register("window-type", "window-type TEXT", [](engine::World&, const Args& args) {
+        for (char c : JoinWords(args)) engine::KeyboardBridge::Character(std::string(1, c));
+        return std::string();
+    });
+    InputScript::Register("window-key", "window-key KEY", WindowKey);
     return true;
 }();
 
@@ -44,6 +78,7 @@ bool ScriptPlayer::Load(const std::string& path, float fps, std::string& error) 
     std::ostringstream text;
     text << in.rdbuf();
     source = path;
+    waitForLimit = std::lround(WAIT_FOR_LIMIT_SECONDS * fps);
     return engine::InputScript::Parse(text.str(), path, fps, steps, error);
 }
 
@@ -54,6 +89,19 @@ bool ScriptPlayer::BeforeFrame(engine::World& world, const LogRecorder* log, std
         if (step.IsPause()) {
             pauseFrames = step.frames;
             continue;
+        }
+        if (step.command == "wait-for") {
+            const std::string wanted = JoinWords(step.args);
+            if (!log || log->Contains(wanted)) {
+                waitedFrames = 0;
+                continue;
+            }
+            if (++waitedFrames > waitForLimit) {
+                failure = where + "waited in vain for \"" + wanted + "\" in the log";
+                return false;
+            }
+            --next;
+            return true;
         }
         if (step.command == "expect") {
             const std::string wanted = JoinWords(step.args);

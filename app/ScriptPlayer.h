@@ -31,8 +31,9 @@ public:
     // Reads and parses the script; false with a one-line error. No path: an empty script.
     bool Load(const std::string& path, float fps, std::string& error);
     // Runs the commands due before the next frame. With a log, `expect` checks
-    // it and a miss returns false with `failure` set; without one (a window
-    // run) expectations are passed over.
+    // it and a miss returns false with `failure` set, and `wait-for` holds the
+    // script until the log holds its text (failing after ten minutes of
+    // frames); without one (a window run) both are passed over.
     bool BeforeFrame(engine::World& world, const LogRecorder* log, std::string& failure);
     void AfterFrame() {
         if (pauseFrames > 0) --pauseFrames;
@@ -45,6 +46,8 @@ private:
     std::string source;
     size_t next = 0;
     long pauseFrames = 0;
+    long waitedFrames = 0;
+    long waitForLimit = 0;
 };
 
 // The scene a run plays: --scene, else the stored level's. A chosen scene is

@@ -59,10 +59,22 @@ std::shared_ptr<TouchKeyboard> TouchKeyboardService::Open(TouchKeyboardDef def) 
     return current;
 }
 
+TouchKeyboard* TouchKeyboardService::Reopen() {
+    if (inputHeld || !current || current->Active()) return Focused();
+    const KeyboardStatus status = current->Status();
+    // A done keyboard has handed its answer over; the game opens the next one itself.
+    if (status == KeyboardStatus::LostFocus || status == KeyboardStatus::Canceled) current->SetActive(true);
+    return Focused();
+}
+
 void TouchKeyboardService::Reset() {
     current.reset();
     hideInput = false;
+<<<<<<< HEAD
     coversScreen = false;
+=======
+    inputHeld = false;
+>>>>>>> main
 }
 
 TouchKeyboardService& TouchKeyboards() {

@@ -59,13 +59,21 @@ class TouchKeyboardService {
 public:
     // The platform's option that hides the keyboard's own input field.
     bool hideInput = false;
+    // While set, the platform types into no keyboard (a page covers the game);
+    // the open keyboard keeps its text and takes input again once cleared.
+    bool inputHeld = false;
 
     // Opens the keyboard, replacing any keyboard open before.
     std::shared_ptr<TouchKeyboard> Open(TouchKeyboardDef def);
     // The keyboard last opened (open or closed), or nullptr.
     const std::shared_ptr<TouchKeyboard>& Current() const { return current; }
-    // The last opened keyboard while it is active, else nullptr: where the platform types.
-    TouchKeyboard* Focused() const { return current && current->Active() ? current.get() : nullptr; }
+    // The last opened keyboard while it is active and input is not held, else
+    // nullptr: where the platform types.
+    TouchKeyboard* Focused() const { return !inputHeld && current && current->Active() ? current.get() : nullptr; }
+    // The player asks for the keyboard again (a tap on the answer, a key after
+    // a lost focus): the last keyboard, closed by a lost focus or a cancel,
+    // opens again with its text. Returns where the platform now types.
+    TouchKeyboard* Reopen();
     // Forgets the keyboard (a new run, tests).
     void Reset();
 

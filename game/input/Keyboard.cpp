@@ -49,8 +49,14 @@ void WriteThrough(const std::string& answer) {
 
 // --- Typing ---
 
+// From a confirmation until the next prompt the judged answer stands: a key
+// still flashes (and its button clicks) but edits nothing.
 void Keyboard::Touch() {
     engine::UIText* target = targetText.Get();
+    if (AnswerUnderWay()) {
+        ButtonImageColorChange();
+        return;
+    }
     if (!target || Utf8Length(target->text) >= static_cast<int>(MAX_ANSWER_LENGTH)) return;
     target->SetText(target->text + TextOf(keyText));
     WriteThrough(target->text);
@@ -63,6 +69,10 @@ void Keyboard::Touch() {
 
 void Keyboard::BackKeyBoard() {
     engine::UIText* target = targetText.Get();
+    if (AnswerUnderWay()) {
+        ButtonImageColorChange();
+        return;
+    }
     if (!target || target->text.empty()) return;
     content = target->text;
     newContent = Utf8DropLast(content);
@@ -141,7 +151,8 @@ void Keyboard::ConfirmSystemKeyboard() {
 
 void Keyboard::GetAnswerToInputObjButton(std::string selfText) {
     GameManager* game = GameManager::instance.Get();
-    if (!game) return;
+    // A tip picked while an answer is judged would rewrite the judged answer.
+    if (!game || AnswerUnderWay()) return;
     if (game->systemKeyboard) game->systemKeyboard->SetText(selfText);
     game->tempKeepContent = selfText;
     game->isSystemRuning = true;

@@ -57,8 +57,9 @@ engine::Routine Keyboard::WaitForRun(bool asr) {
     if (!game) co_return;
     PlayerController* player = Player();
     if (asr && player) {
-        const engine::UIText* target = targetText.Get();
-        player->contentStr = target ? target->text : std::string();
+        // Exactly the judged answer becomes planks, whatever was pressed since.
+        player->contentStr = currentEntry;
+        game->bridgeCount = Utf8Length(currentEntry);
         CreateAndMoveNew();
     } else {
         if (player) {

@@ -17,6 +17,7 @@
 #include "util/TextUtils.h"
 
 engine::Ref<GameManager> GameManager::instance;
+bool GameManager::startOnLoad = false;
 
 namespace {
 
@@ -47,6 +48,8 @@ void GameManager::Awake() {
     engine::World& world = GetWorld();
     if (world.ActiveSceneIndex() != SceneOfLevel(level)) world.LoadScene(SceneOfLevel(level));
     instance = this;
+    startsAtOnce = startOnLoad;
+    startOnLoad = false;
     isReckonTime = true;
     GetDataByJson();
 }
@@ -54,9 +57,13 @@ void GameManager::Awake() {
 void GameManager::Start() {
     InitGame();
     engine::Log("part count:" + std::to_string(partWithLevelList.size()));
+    if (startsAtOnce) StartRoutine(StartWithoutMenu(), "StartWithoutMenu");
 }
 
-void GameManager::Update() { MirrorSystemKeyboard(); }
+void GameManager::Update() {
+    HoldInputUnderPages();
+    MirrorSystemKeyboard();
+}
 
 void GameManager::OnDestroy() {
     if (instance == this) instance.Reset();

@@ -99,6 +99,8 @@ public:
     // From a confirmation until the run barrier releases: a further
     // confirmation on any path is ignored, so one answer never counts twice.
     bool isAnswerRuning = false;
+    // Set by ReStartGame for the level it reloads, which takes it at creation.
+    static bool startOnLoad;
     // Who stands on each prize place (first, second, third) once the race is
     // over; for the runner's summary, read by nothing in the game.
     std::vector<std::string> prizeNames;
@@ -125,6 +127,9 @@ public:
     // --- System keyboard ---
     void InitSystemKeyBoard();
     void CallSystemKeyBoard();
+    // A tap on the answer: the system keyboard, dismissed or out of focus,
+    // comes back with the answer typed so far.
+    void ReopenSystemKeyBoard();
 
     // --- The run barrier ---
     void JudgeCharecterIsCompleteRun(engine::ObjectRef character);
@@ -141,12 +146,18 @@ public:
     // --- Level flow ---
     void StartGame();
     engine::Routine HideTipUI();
+    // Reloads the level, which starts again at once without its menu.
     void ReStartGame();
     void NextGame();
+    // Reloads the level onto its menu.
+    void GoHome();
     void InitCallback();
     // Only the game's time scale changes, so the social SDK may call it after this level is gone.
     static void OnHideGame(bool isGameShown);
     void TestChangeColor();
+
+    // This level was restarted: it skips its menu and starts at once.
+    bool StartsAtOnce() const { return startsAtOnce; }
 
     // The label on child 1 of `titleText`.
     engine::UIText* TitleLabel() const;
@@ -156,6 +167,11 @@ public:
 
 private:
     void MirrorSystemKeyboard();
+    // No input reaches the answer while a page covers the game.
+    void HoldInputUnderPages() const;
+    // Once the bank is used up: the level says so and offers restart and home.
+    void ShowNoMoreQuestions();
+    engine::Routine StartWithoutMenu();
     void ArrivedOnTrack(int part);
 
     bool isFirstRun = false;
@@ -170,4 +186,9 @@ private:
     std::vector<std::pair<engine::ObjectRef, int>> rankCharacter;
     int currentLevelLoad = 0;
     int tempRandomIdle = 0;
+    // Each level-flow control acts once per level: a second START, NEXT or
+    // RESTART (a double tap) is ignored.
+    bool isStarted = false;
+    bool isLeaving = false;
+    bool startsAtOnce = false;
 };

@@ -15,6 +15,7 @@
 #include "level/GameManager.h"
 #include "ui/TestUIPage.h"
 #include "ui/UIAnswerLabel.h"
+#include "ui/PauseControl.h"
 #include "ui/UIGame.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
@@ -65,10 +66,26 @@ void GameManager::InitSystemKeyBoard() {
 
 void GameManager::CallSystemKeyBoard() { systemKeyboard = engine::TouchKeyboards().Open(AnswerKeyboard(tempKeepContent)); }
 
+void GameManager::ReopenSystemKeyBoard() {
+    engine::TouchKeyboardService& keyboards = engine::TouchKeyboards();
+    if (systemKeyboard && systemKeyboard == keyboards.Current()) keyboards.Reopen();
+}
+
+void GameManager::HoldInputUnderPages() const {
+    const UIGame* pages = UIGame::instance.Get();
+    engine::TouchKeyboards().inputHeld = pages && pages->GameCovered();
+}
+
 void GameManager::MirrorSystemKeyboard() {
     if (!systemKeyboard) return;
     engine::UIText* answer = AnswerText();
-    if (answer) answer->SetText(TextUtils::ToUpper(systemKeyboard->Text()));
+    // From a confirmation until the barrier opens the next prompt the judged
+    // answer stands: the keyboard is put back to the label, not the other way.
+    if (isAnswerRuning) {
+        if (answer) systemKeyboard->SetText(answer->text);
+    } else if (answer) {
+        answer->SetText(TextUtils::ToUpper(systemKeyboard->Text()));
+    }
     const std::string shown = answer ? answer->text : std::string();
     // While an answer is judged the label shows its verdict ("X" or the count), not the typing.
     UIAnswerLabel* label = InputLabel();
@@ -80,7 +97,10 @@ void GameManager::MirrorSystemKeyboard() {
     if (!isSystemRuning && confirm) confirm->GetAnswersToTip();
     if (status == engine::KeyboardStatus::LostFocus) {
         tempKeepContent = systemKeyboard->Text();
-    } else if (status == engine::KeyboardStatus::Done && !shown.empty() && !isSystemRuning) {
+    } else if (status == engine::KeyboardStatus::Done && !isSystemRuning && shown.empty()) {
+        // Done with nothing typed judges nothing: the keyboard is ready for typing again.
+        systemKeyboard->SetActive(true);
+    } else if (status == engine::KeyboardStatus::Done && !isSystemRuning) {
         SetLabel(isInIn, "inininininin");
         isSystemRuning = true;
         tempKeepContent.clear();
@@ -100,15 +120,30 @@ void GameManager::JudgeCharecterIsCompleteRun(engine::ObjectRef character) {
     }
     completeCount = 0;
     if (systemKeyboard) systemKeyboard->SetText("");
+    // A key tapped in the very next frame starts the new answer, not the last one.
+    if (engine::UIText* answer = AnswerText()) answer->SetText("");
     isSystemRuning = false;
     isAnswerRuning = false;
     tempKeepContent.clear();
     CallSystemKeyBoard();
+    ShowNoMoreQuestions();
+}
+
+void GameManager::ShowNoMoreQuestions() {
+    const engine::UIText* prompt = TitleLabel();
+    if (!prompt || prompt->text != "Empty" || isArrivedDestination) return;
+    const UIGame* pages = UIGame::instance.Get();
+    UIPage* page = pages ? pages->pageNoQuestions.Get() : nullptr;
+    if (!page) return;
+    engine::Log("no more questions");
+    page->In();
 }
 
 // --- Level flow ---
 
 void GameManager::StartGame() {
+    if (isStarted) return;
+    isStarted = true;
     if (UIGame* pages = UIGame::instance.Get()) {
         if (UIPage* game = pages->pageGame.Get()) game->In();
     }
@@ -121,6 +156,12 @@ void GameManager::StartGame() {
     eventParameters.clear();
     StartRoutine(HideTipUI(), "HideTipUI");
     CallSystemKeyBoard();
+    ShowNoMoreQuestions();
+}
+
+engine::Routine GameManager::StartWithoutMenu() {
+    co_await engine::NextFrame();
+    StartGame();
 }
 
 engine::Routine GameManager::HideTipUI() {
@@ -135,11 +176,24 @@ engine::Routine GameManager::HideTipUI() {
 }
 
 void GameManager::ReStartGame() {
+    if (isLeaving) return;
+    isLeaving = true;
+    startOnLoad = true;
+    engine::World& world = GetWorld();
+    world.LoadScene(world.ActiveSceneIndex());
+}
+
+void GameManager::GoHome() {
+    if (isLeaving) return;
+    isLeaving = true;
+    startOnLoad = false;
     engine::World& world = GetWorld();
     world.LoadScene(world.ActiveSceneIndex());
 }
 
 void GameManager::NextGame() {
+    if (isLeaving) return;
+    isLeaving = true;
     currentLevelLoad = engine::Settings::GetInt("Level", 0);
     if (currentLevelLoad == 0) engine::Settings::SetInt("Level", 0);
     const int level = engine::Settings::GetInt("Level", 0);
@@ -156,7 +210,10 @@ void GameManager::InitCallback() {
     }
 }
 
-void GameManager::OnHideGame(bool isGameShown) { engine::GetTime().timeScale = isGameShown ? 1.0f : 0.0f; }
+// A game the player paused stays paused when it is shown again.
+void GameManager::OnHideGame(bool isGameShown) {
+    engine::GetTime().timeScale = isGameShown && !PauseControl::HoldsTime() ? 1.0f : 0.0f;
+}
 
 void GameManager::TestChangeColor() {
     engine::SceneObject* target = changeTarget.Get();

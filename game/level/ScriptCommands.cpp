@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/TouchKeyboard.h"
@@ -138,6 +139,12 @@ nlohmann::ordered_json PageState(const engine::Ref<UIPage>& page) {
     return {{"state", p->State()}, {"active", p->GameObject().ActiveInHierarchy()}};
 }
 
+// A quiz panel stands at its in position (on screen).
+bool PanelIn(const engine::Ref<TestUIPage>& panel) {
+    const TestUIPage* p = panel.Get();
+    return p && glm::distance(p->GetTransform().LocalPosition(), p->inPos) < 0.5f;
+}
+
 // Where each character stands in the race.
 nlohmann::ordered_json CharacterState(const engine::SceneObject& object) {
     nlohmann::ordered_json out = {{"name", object.name}};
@@ -201,12 +208,23 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
     const UIAnswerLabel* label = input ? input->GameObject().GetComponent<UIAnswerLabel>() : nullptr;
     out["answer"] = input ? LabelText(input->contentText) : std::string();
     out["letterCount"] = label ? LabelText(label->judgeText) : std::string();
+    const engine::TouchKeyboard* keyboard = engine::TouchKeyboards().Focused();
+    out["keyboardOpen"] = keyboard != nullptr;
+    out["timeScale"] = engine::GetTime().timeScale;
+    if (ui) {
+        const TestUIPage* tip = ui->tipUI.Get();
+        out["panelsIn"] = {{"title", PanelIn(ui->titleUI)}, {"input", PanelIn(ui->inputObjUI)}};
+        out["tipShown"] = tip && tip->GetTransform().LocalScale().x > 0.5f;
+    }
     const UIGame* pages = UIGame::instance.Get();
     if (pages) {
         out["pages"] = {{"menu", PageState(pages->pageMenu)},
                         {"game", PageState(pages->pageGame)},
                         {"failed", PageState(pages->pageFailed)},
-                        {"succeeded", PageState(pages->pageSucceeded)}};
+                        {"succeeded", PageState(pages->pageSucceeded)},
+                        {"pause", PageState(pages->pagePause)},
+                        {"options", PageState(pages->pageOptions)},
+                        {"noQuestions", PageState(pages->pageNoQuestions)}};
     }
     return out;
 }

@@ -20,9 +20,19 @@ engine::ScrollView* TipScroll(engine::SceneObject& panel) {
 
 }  // namespace
 
-void TestUIPage::PageIn() { engine::TweenLocalMove(GetTransform(), inPos, inTime); }
+void TestUIPage::MoveTo(const engine::Vec3& position, float duration) {
+    moveTween.Kill();
+    moveTween = engine::TweenLocalMove(GetTransform(), position, duration);
+}
 
-void TestUIPage::PageOut() { engine::TweenLocalMove(GetTransform(), outPos, outTime); }
+void TestUIPage::ScaleTo(const engine::Vec3& scale, float duration) {
+    scaleTween.Kill();
+    scaleTween = engine::TweenScale(GetTransform(), scale, duration);
+}
+
+void TestUIPage::PageIn() { MoveTo(inPos, inTime); }
+
+void TestUIPage::PageOut() { MoveTo(outPos, outTime); }
 
 void TestUIPage::PageScaleIn() {
     if (GameObject().CompareTag("TipUI")) {
@@ -32,16 +42,16 @@ void TestUIPage::PageScaleIn() {
         if (scroll) scroll->content = content;
         if (content) engine::TweenAnchorPosY(*content, 50, 0);
     }
-    engine::TweenLocalMove(GetTransform(), inPos, inTime);
-    engine::TweenScale(GetTransform(), scaleInVal, inTime);
+    MoveTo(inPos, inTime);
+    ScaleTo(scaleInVal, inTime);
 }
 
 void TestUIPage::PageScaleOut() {
     if (GameObject().CompareTag("TipUI")) {
         if (engine::ScrollView* scroll = TipScroll(GameObject())) scroll->content.Reset();
     }
-    engine::TweenLocalMove(GetTransform(), outPos, outTime);
-    engine::TweenScale(GetTransform(), scaleOutVal, outTime);
+    MoveTo(outPos, outTime);
+    ScaleTo(scaleOutVal, outTime);
 }
 
 void TestUIPage::RecordInPos() {

@@ -1,9 +1,11 @@
 #pragma once
 // A quiz panel that slides between two local positions and, on request, also
-// scales between two scales. Nothing stops a move still running: the move
-// started last prevails until the earlier one ends.
+// scales between two scales. The last call wins: each move stops the panel's
+// move (and a scale its scale) still running, so a slide-in right after a
+// slower slide-out ends in, and the tip bar's last request is what shows.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/tweening/Tween.h"
 
 namespace engine {
 class UIText;
@@ -26,4 +28,11 @@ public:
     // Authoring aids: keep the panel's current local position as its in or out position.
     void RecordInPos();
     void RecordOutPos();
+
+private:
+    void MoveTo(const engine::Vec3& position, float duration);
+    void ScaleTo(const engine::Vec3& scale, float duration);
+
+    engine::Tween moveTween;
+    engine::Tween scaleTween;
 };

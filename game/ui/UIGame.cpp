@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIRect.h"
+#include "level/GameManager.h"
 #include "ui/UIHudArea.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopTip.h"
@@ -12,8 +13,25 @@ engine::Ref<UIGame> UIGame::instance;
 
 void UIGame::Awake() { instance = this; }
 
+// A restarted level goes straight into play, so its menu stays away.
 void UIGame::Start() {
-    if (UIPage* menu = pageMenu.Get()) menu->In();
+    UIPage* menu = pageMenu.Get();
+    if (!menu) return;
+    const GameManager* game = GameManager::instance.Get();
+    if (game && game->StartsAtOnce()) {
+        menu->GameObject().SetActive(false);
+    } else {
+        menu->In();
+    }
+}
+
+bool UIGame::GameCovered() const {
+    for (const engine::Ref<UIPage>* page : {&pageMenu, &pageOptions, &pageLevels, &pageShop, &pagePause, &pageFailed,
+                                            &pageSucceeded, &pageAdFailed, &pageNoQuestions}) {
+        const UIPage* p = page->Get();
+        if (p && p->GameObject().ActiveInHierarchy()) return true;
+    }
+    return false;
 }
 
 engine::Vec2 UIGame::WorldToCanvas(const engine::Vec3& position) const {
@@ -40,6 +58,7 @@ ENGINE_REGISTER_COMPONENT(UIGame) {
         .Field("pageFailed", &UIGame::pageFailed)
         .Field("pageSucceeded", &UIGame::pageSucceeded)
         .Field("pageAdFailed", &UIGame::pageAdFailed)
+        .Field("pageNoQuestions", &UIGame::pageNoQuestions)
         .Field("popTipNotification", &UIGame::popTipNotification)
         .Field("popTipGeneral", &UIGame::popTipGeneral)
         .Field("areaHud", &UIGame::areaHud)

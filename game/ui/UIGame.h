@@ -29,6 +29,8 @@ public:
     engine::Ref<UIPage> pageFailed;
     engine::Ref<UIPage> pageSucceeded;
     engine::Ref<UIPage> pageAdFailed;
+    // Comes in once every prompt of the bank has been answered.
+    engine::Ref<UIPage> pageNoQuestions;
     // The level's announcements ("LEVEL 3 STARTS") and its short messages ("RIGHT!").
     engine::Ref<UIPopTip> popTipNotification;
     engine::Ref<UIPopTip> popTipGeneral;
@@ -42,4 +44,6 @@ public:
     engine::Vec2 WorldToCanvas(const engine::Vec3& position) const;
     void Start() override;
     void OnDestroy() override;
+    // A page other than the game page is up (its object active): it covers the game.
+    bool GameCovered() const;
 };

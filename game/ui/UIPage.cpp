@@ -28,15 +28,19 @@ void UIPage::SetState(bool value) {
     }
 }
 
+engine::WaitAwaiter UIPage::Wait(float seconds) const {
+    return ignoreTimeScale ? engine::WaitRealSeconds(seconds) : engine::WaitSeconds(seconds);
+}
+
 engine::Routine UIPage::In_Internal() {
-    co_await engine::WaitSeconds(delayIn);
+    co_await Wait(delayIn);
     state = true;
     if (audioIn) audioIn->Play();
     onIn.Invoke();
 }
 
 engine::Routine UIPage::Out_Internal() {
-    co_await engine::WaitSeconds(delayOut);
+    co_await Wait(delayOut);
     state = false;
     if (audioOut) audioOut->Play();
     if (disactiveWhenOut) StartRoutine("Disactive");
@@ -44,7 +48,7 @@ engine::Routine UIPage::Out_Internal() {
 }
 
 engine::Routine UIPage::Disactive() {
-    co_await engine::WaitSeconds(delayDisactive);
+    co_await Wait(delayDisactive);
     GameObject().SetActive(false);
 }
 
@@ -55,6 +59,7 @@ ENGINE_REGISTER_COMPONENT(UIPage) {
         .Field("delayDisactive", &UIPage::delayDisactive)
         .Field("delayIn", &UIPage::delayIn)
         .Field("delayOut", &UIPage::delayOut)
+        .Field("ignoreTimeScale", &UIPage::ignoreTimeScale)
         .Field("audioIn", &UIPage::audioIn)
         .Field("audioOut", &UIPage::audioOut)
         .Field("onIn", &UIPage::onIn)

@@ -20,6 +20,10 @@ public:
     float delayDisactive = 1;
     float delayIn = 0;
     float delayOut = 0;
+    // The delays run on real time, untouched by the time scale: set on the
+    // pages shown while the game is paused (time scale 0), so they still
+    // come in and go out.
+    bool ignoreTimeScale = false;
     std::shared_ptr<AudioData> audioIn;
     std::shared_ptr<AudioData> audioOut;
     engine::Event onIn;
@@ -38,5 +42,7 @@ public:
     engine::Routine Disactive();
 
 private:
+    engine::WaitAwaiter Wait(float seconds) const;
+
     bool state = false;
 };

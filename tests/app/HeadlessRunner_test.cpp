@@ -1,33 +1,13 @@
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-struct GameRun {
-    std::string output;
-    int exitCode = -1;
-};
-
-// Runs the game binary with `args`; stdout and stderr together.
-GameRun RunGame(const std::string& args, const std::string& dataDir) {
-    const std::string command = "PLANKQUIZ_DATA_DIR='" + dataDir + "' '" PLANKQUIZ_BINARY "' " + args + " 2>&1";
-    GameRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 TEST(HeadlessRunner, SameSeedSameOutput) {
     TempDir data("runner");

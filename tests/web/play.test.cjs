@@ -106,6 +106,29 @@ test('the phone keyboard types through the hidden textarea', async () => {
   }
 });
 
+test('a dismissed phone keyboard comes back with its text when the answer is tapped', async () => {
+  const { context, page } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id === 'plank-keyboard');
+  try {
+    await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
+    await h.tap(page, 'StartButton');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'plank-keyboard', null, { timeout: 10000 });
+    await page.keyboard.type('ab');
+    await h.waitForState(page, (s) => s.game.answer === 'AB', 'typed text');
+    // The phone's keyboard closed by the player: the textarea loses its focus.
+    await page.evaluate(() => document.getElementById('plank-keyboard').blur());
+    await page.waitForFunction(() => !Module.plankPlatform().keyboardOpen, null, { timeout: 5000 });
+    assert.equal(await focused(), false);
+    await h.tap(page, 'InputPanel');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'plank-keyboard', null, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => document.getElementById('plank-keyboard').value), 'ab');
+    await page.keyboard.type('c');
+    await h.waitForState(page, (s) => s.game.answer === 'ABC', 'typing goes on after the keyboard came back');
+  } finally {
+    await context.close();
+  }
+});
+
 test('hiding the page pauses the game; a lost WebGL context comes back drawn', async () => {
   const { context, page } = await h.openGame(browser, served.url, '?scene=0&seed=7');
   try {

@@ -1,14 +1,17 @@
 """The pages a player expects around the race: options (music and effects
-volume, haptics) reached from the menu and the pause page, and the pause page
+volume, haptics) reached from the menu and the pause page, the pause page
 reached from the game page's pause button (PauseControl on the canvas stops
-the game's time while it shows). GameOptions on the canvas keeps
-the options between runs and applies them as the level starts.
+the game's time while it shows), and the page that says the bank is used up.
+GameOptions on the canvas keeps the options between runs and applies them as
+the level starts. The pages shown while the game is paused wait on real time.
 """
 from scene_kit import button, comp, image, label, listener, obj, page, rect, ref
 
 ORANGE = [1, 0.62, 0.16, 1]
 TRACK = [1, 1, 1, 0.25]
 GREEN = [0.3, 0.8, 0.35, 1]
+BLUE = [0.25, 0.45, 0.9, 1]
+GREY = [0.45, 0.47, 0.52, 1]
 
 
 def slider(name, oid, y):
@@ -20,12 +23,12 @@ def slider(name, oid, y):
     ], oid=oid)
 
 
-def blocking(name, oid, children, card=(940, 1150)):
+def blocking(name, oid, children, card=(940, 1150), real_time=False):
     """A page over the game that takes every touch on its dim backdrop, its controls on a card."""
     return page(name, oid, [obj("Blocker", [rect((0, 0), anchor_min=(0, 0), anchor_max=(1, 1)),
                                             image([0, 0, 0, 0.6], raycast=True, sprite="")]),
                             obj("Card", [rect(card, (0, 60)), image([0.1, 0.13, 0.22, 0.96], raycast=False)])] + children,
-                active=False, dim=0)
+                active=False, dim=0, real_time=real_time)
 
 
 def options_page():
@@ -41,21 +44,37 @@ def options_page():
         label("Haptics", "HAPTICS", 56, (-300, -90), (300, 80)),
         haptics,
         button("BackButton", "BACK", (0, -380), (520, 150), ORANGE, [listener("page-options", "UIPage", "Out")]),
-    ])
+    ], real_time=True)
+
+
+def restart_and_home(prefix, y):
+    """Restart plays the level again at once; home reloads it onto its menu."""
+    return [button(prefix + "RestartButton", "RESTART", (0, y), (560, 150), BLUE,
+                   [listener("game-manager", "GameManager", "ReStartGame")]),
+            button(prefix + "HomeButton", "HOME", (0, y - 180), (560, 150), GREY,
+                   [listener("game-manager", "GameManager", "GoHome")])]
 
 
 def pause_page():
-    return blocking("PausePage", "page-pause", card=(760, 760), children=[
-        label("Title", "PAUSED", 110, (0, 320), (1000, 150)),
-        button("ResumeButton", "RESUME", (0, 40), (560, 170), GREEN,
+    return blocking("PausePage", "page-pause", card=(760, 1120), real_time=True, children=[
+        label("Title", "PAUSED", 110, (0, 490), (1000, 150)),
+        button("ResumeButton", "RESUME", (0, 270), (560, 170), GREEN,
                [listener("canvas", "PauseControl", "Resume")]),
-        button("PauseOptionsButton", "OPTIONS", (0, -180), (560, 150), ORANGE, [listener("page-options", "UIPage", "In")]),
-    ])
+        button("PauseOptionsButton", "OPTIONS", (0, 80), (560, 150), ORANGE, [listener("page-options", "UIPage", "In")]),
+    ] + restart_and_home("Pause", -100))
+
+
+def no_questions_page():
+    """Every prompt of the bank has been answered: nothing is left to wait for."""
+    return blocking("NoQuestionsPage", "page-no-questions", card=(820, 760), children=[
+        label("Title", "NO MORE QUESTIONS", 72, (0, 300), (800, 120)),
+        label("Hint", "EVERY PROMPT HAS BEEN ANSWERED", 36, (0, 200), (800, 60)),
+    ] + restart_and_home("NoQuestions", 20))
 
 
 def turn_page():
     """Over everything on a phone held sideways, too short for the layout."""
-    return blocking("TurnPage", "page-turn", card=(900, 700), children=[
+    return blocking("TurnPage", "page-turn", card=(900, 700), real_time=True, children=[
         label("Title", "TURN YOUR PHONE", 100, (0, 160), (860, 150)),
         label("Hint", "THE GAME PLAYS UPRIGHT", 52, (0, -20), (860, 90)),
     ])
@@ -80,4 +99,5 @@ def canvas_components():
 
 
 def ui_game_fields():
-    return {"pageOptions": ref("page-options"), "pagePause": ref("page-pause")}
+    return {"pageOptions": ref("page-options"), "pagePause": ref("page-pause"),
+            "pageNoQuestions": ref("page-no-questions")}

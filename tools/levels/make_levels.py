@@ -37,11 +37,12 @@ def panel(name, oid, in_pos, out_pos, size, children, in_time=0.3, out_time=0.35
                position=out_pos, tag=tag, scale=start_scale)
 
 
-def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, caption=None, caption_colour=WHITE):
+def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, caption=None, caption_colour=WHITE,
+                 tappable=False):
     """A row showing one answer: mask bar behind the text, the letter count at the right."""
     left = -width / 2 + 20
     kids = [
-        obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=False)]),
+        obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=tappable)]),
         obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False)],
             oid=mask_id, active=False),
         obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left")], oid=answer_id),
@@ -117,7 +118,8 @@ def level_label(pos, size=60):
 
 
 def game_page():
-    answer_kids, answer_comp = answer_label("InputPanel", "input", 980, 150, "input-answer", "input-count", "input-mask")
+    answer_kids, answer_comp = answer_label("InputPanel", "input", 980, 150, "input-answer", "input-count", "input-mask",
+                                            tappable=True)
     rivals = []
     judge_refs = []
     for i in range(4):
@@ -136,8 +138,10 @@ def game_page():
         panel("TitlePanel", "title-panel", (0, 720, 0), (0, 1250, 0), (980, 240),
               [obj("Backdrop", [stretch(), image([1, 0.62, 0.16, 1], raycast=False)]),
                obj("Prompt", [rect((940, 220)), prompt_text()])]),
+        # A tap on the answer brings the system keyboard back after a cancel or a lost focus.
         panel("InputPanel", "input", (0, 500, 0), (-1300, 500, 0), (980, 150), answer_kids,
-              extra=[answer_comp], content_text=ref("input-answer")),
+              extra=[answer_comp, comp("Button", onClick=[listener("game-manager", "GameManager", "ReopenSystemKeyBoard")])],
+              content_text=ref("input-answer")),
         panel("JudgePanel", "judge-panel", (0, 100, 0), (1300, 100, 0), (1000, 440),
               [obj("Backdrop", [stretch(), image([0, 0, 0, 0.55], raycast=False)])] + rivals),
         panel("TipBar", "tip-bar", (0, 330, 0), (0, 330, 0), (420, 100), [tip_frame], in_time=0.15, out_time=0.2,
@@ -184,7 +188,8 @@ def canvas():
     return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920], scaleMode="Expand"), comp("UIRect"), ui_game,
                           ui_manager, screen_fit] + overlays.canvas_components() + extra_pages.canvas_components(),
                [overlays.touch_catcher(), game, menu_page(), failed, succeeded, extra_pages.pause_page(),
-                extra_pages.options_page(), extra_pages.turn_page(), overlays.click_circle()], oid="canvas")
+                extra_pages.no_questions_page(), extra_pages.options_page(), extra_pages.turn_page(),
+                overlays.click_circle()], oid="canvas")
 
 
 def game_manager():

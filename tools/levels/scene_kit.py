@@ -66,8 +66,10 @@ def button(name, caption, pos, size, color, listeners, oid=None, font=56):
                [label("Label", caption, font, box=size)], oid=oid)
 
 
-def page(name, oid, children, active, listeners_in=(), listeners_out=(), dim=0.45):
+def page(name, oid, children, active, listeners_in=(), listeners_out=(), dim=0.45, real_time=False):
     fields = dict(activeWhenIn=True, disactiveWhenOut=True, delayDisactive=0.25)
+    if real_time:
+        fields["ignoreTimeScale"] = True
     fields.update(feedback.page_fields(name))
     if listeners_in:
         fields["onIn"] = list(listeners_in)

@@ -91,8 +91,10 @@ namespace engine {
 
 void WebTextInput::Install() { plank_text_install(); }
 
+// A tap on the game also brings back a keyboard the player dismissed (or
+// that lost its focus), with the text it had.
 void WebTextInput::OnUserGesture() {
-    if (TouchKeyboards().Focused()) plank_text_focus(true);
+    if (TouchKeyboards().Reopen()) plank_text_focus(true);
 }
 
 void WebTextInput::Sync() {

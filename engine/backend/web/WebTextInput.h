@@ -20,8 +20,9 @@ class WebTextInput {
 public:
     // Adds the textarea to the page (once).
     static void Install();
-    // From a touchend or mouseup handler: focuses the textarea when a touch
-    // keyboard is open and it is not focused yet.
+    // From a touchend or mouseup handler: opens again a touch keyboard closed
+    // by a lost focus or a cancel, and focuses the textarea when a keyboard
+    // is open and it is not focused yet.
     static void OnUserGesture();
     // After each frame: the textarea follows the open keyboard's text, takes
     // focus when a keyboard opened, and lets it go (hiding the phone's

@@ -39,6 +39,33 @@ TEST(TouchKeyboard, LimitAndStatuses) {
     EXPECT_STREQ(engine::KeyboardStatusName(engine::KeyboardStatus::Canceled), "Canceled");
 }
 
+// How each way of closing a keyboard answers Reopen, and what a hold does.
+TEST(TouchKeyboard, ReopenBringsBackOnlyWhatThePlayerDismissed) {
+    const struct {
+        engine::KeyboardStatus closedBy;
+        bool reopens;
+    } cases[] = {{engine::KeyboardStatus::LostFocus, true},
+                 {engine::KeyboardStatus::Canceled, true},
+                 {engine::KeyboardStatus::Done, false}};
+    for (const auto& c : cases) {
+        engine::TouchKeyboardService service;
+        auto keyboard = service.Open({});
+        keyboard->Type("ab");
+        keyboard->Finish(c.closedBy);
+        service.inputHeld = true;
+        EXPECT_EQ(service.Reopen(), nullptr) << "nothing opens while input is held";
+        service.inputHeld = false;
+        EXPECT_EQ(service.Reopen(), c.reopens ? keyboard.get() : nullptr) << engine::KeyboardStatusName(c.closedBy);
+        EXPECT_EQ(keyboard->Text(), "ab");
+    }
+    engine::TouchKeyboardService service;
+    auto open = service.Open({});
+    service.inputHeld = true;
+    EXPECT_EQ(service.Focused(), nullptr) << "a held keyboard takes no typing from the platform";
+    service.inputHeld = false;
+    EXPECT_EQ(service.Focused(), open.get());
+}
+
 TEST(Keys, DownAndUpLastOneFrame) {
     engine::World world;
     engine::KeyInput& keys = engine::Keys(&world);

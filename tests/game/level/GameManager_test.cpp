@@ -13,6 +13,12 @@ namespace {
 
 using Bank = std::vector<TitleAndAnswer::TestClass>;
 
+// Prompts in the shipped bank file, counted apart from the game's loader.
+size_t ShippedPromptCount() {
+    std::ifstream in(std::string(PLANKQUIZ_ASSET_DIR) + "/resources/TitleAndAnswerJS.json");
+    return nlohmann::json::parse(in).at("titleAndAnswerList").size();
+}
+
 std::vector<nlohmann::json> AnalyticsEvents(const TempDir& data) {
     std::ifstream in(data.path + "/analytics.jsonl");
     std::vector<nlohmann::json> events;
@@ -26,7 +32,7 @@ TEST(GameManager, BootsOnTheStoredLevelsScene) {
         level.Frames(2);
         EXPECT_EQ(level.world.ActiveSceneIndex(), 0) << "no stored level plays scene 0";
         EXPECT_TRUE(level.Logged("current level:0"));
-        EXPECT_TRUE(level.Logged("tta count : 368"));
+        EXPECT_TRUE(level.Logged("tta count : " + std::to_string(ShippedPromptCount())));
         EXPECT_TRUE(level.Logged("part count:" + std::to_string(level.Game().partWithLevelList.size())));
     }
     {
@@ -121,8 +127,7 @@ TEST(GameManager, StartSendsTheLevelAndHidesTheTips) {
 
     level.Game().StartGame();
     events = AnalyticsEvents(level.data);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1]["parameters"], nlohmann::json({{"level_name", 1}})) << "each event carries only its own level";
+    EXPECT_EQ(events.size(), 1u) << "a level starts once: a second START sends nothing";
 }
 
 TEST(GameManager, NextAndRestartStoreAndLoad) {
