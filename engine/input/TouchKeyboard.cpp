@@ -70,11 +70,8 @@ TouchKeyboard* TouchKeyboardService::Reopen() {
 void TouchKeyboardService::Reset() {
     current.reset();
     hideInput = false;
-<<<<<<< HEAD
     coversScreen = false;
-=======
     inputHeld = false;
->>>>>>> main
 }
 
 TouchKeyboardService& TouchKeyboards() {
