@@ -18,9 +18,14 @@ namespace {
 
 using nlohmann::json;
 
-// Scene 0 with seed 5 opens on SANDWICH; seed 519 makes every rival wrong on
-// its first prompt; with seed 1 the bot that always answers right wins.
+// Every case plays on a bank of its own, so the shipped bank may grow: each
+// prompt takes SANDWICH. Seed 5 is any seed; seed SEED_ALL_WRONG makes every
+// rival wrong on its first prompt; with seed SEED_BOT_WINS the bot that always
+// answers right wins.
 constexpr const char* START = "frames 2\npress StartButton\nwait 0.5\n";
+constexpr int SEED_ALL_WRONG = 14;
+constexpr int SEED_BOT_WINS = 1;
+constexpr int PROMPTS = 40;
 
 struct Outcome {
     json game;
@@ -33,8 +38,9 @@ struct ScriptCase {
     int seed;
     std::string script;
     std::function<void(const Outcome&)> check;
-    // Extra flags: the bot, or a bank of one prompt.
+    // Extra flags: the bot.
     std::string flags = "";
+    // A bank of one prompt, used up after the first answer.
     bool onePromptBank = false;
 };
 
@@ -52,8 +58,8 @@ size_t JudgedLength(const std::string& log) {
 
 const json& Player(const Outcome& o) { return o.game["characters"][0]; }
 
-// The game's assets with a bank of one prompt in place of the real one.
-std::string OnePromptAssets(const TempDir& dir) {
+// The game's assets with a bank of `prompts` prompts, each taking SANDWICH, in place of the real one.
+std::string SandwichAssets(const TempDir& dir, int prompts) {
     namespace fs = std::filesystem;
     const fs::path assets = fs::path(dir.path) / "assets";
     const fs::path real = engine::AssetDir();
@@ -65,8 +71,11 @@ std::string OnePromptAssets(const TempDir& dir) {
         if (entry.path().filename() == "TitleAndAnswerJS.json") continue;
         fs::create_symlink(entry.path(), assets / "resources" / entry.path().filename());
     }
-    dir.Write("assets/resources/TitleAndAnswerJS.json",
-              R"({"titleAndAnswerList": [{"title": "a pet that purrs", "answerArr": ["cat"]}]})");
+    json bank = {{"titleAndAnswerList", json::array()}};
+    for (int i = 0; i < prompts; ++i) {
+        bank["titleAndAnswerList"].push_back({{"title", "lunch between bread " + std::to_string(i + 1)}, {"answerArr", {"sandwich"}}});
+    }
+    dir.Write("assets/resources/TitleAndAnswerJS.json", bank.dump());
     return assets.string();
 }
 
@@ -89,7 +98,7 @@ std::vector<ScriptCase> Cases() {
              EXPECT_EQ(o.game["answer"], "A");
              EXPECT_EQ(o.game["keyboardOpen"], true);
          }},
-        {"everyone wrong at once: the next prompt shows both panels", 519, std::string(START) + "answer wrong\nwait 4\n",
+        {"everyone wrong at once: the next prompt shows both panels", SEED_ALL_WRONG, std::string(START) + "answer wrong\nwait 4\n",
          [](const Outcome& o) {
              EXPECT_EQ(Count(o.log, "hud: + "), 0u) << "the seed must make every rival wrong";
              EXPECT_EQ(o.game["completeCount"], 0);
@@ -140,7 +149,7 @@ std::vector<ScriptCase> Cases() {
              EXPECT_EQ(Count(o.log, "pop tip: LEVEL 1 STARTS"), 1u);
              EXPECT_EQ(Count(o.data.Read("analytics.jsonl"), "level_start"), 1u);
          }},
-        {"NEXT tapped twice in one frame advances one level", 1,
+        {"NEXT tapped twice in one frame advances one level", SEED_BOT_WINS,
          "wait-for autoplay: the level ended on the succeeded page\nwait 1\npress NextButton\npress NextButton\nframes 3\n",
          [](const Outcome& o) {
              EXPECT_EQ(Count(o.log, "current level:1"), 1u) << o.log;
@@ -168,7 +177,7 @@ TEST_P(AnswerScripts, HoldsAtTheEnd) {
     TempDir data("answer-scripts");
     const std::string script = data.Write("play.txt", c.script);
     std::string flags = c.flags;
-    if (c.onePromptBank) flags += " --assets '" + OnePromptAssets(data) + "'";
+    flags += " --assets '" + SandwichAssets(data, c.onePromptBank ? 1 : PROMPTS) + "'";
     const GameRun run = RunGame("--headless --scene 0 --seed " + std::to_string(c.seed) + " --dump-state " + flags +
                                     " --script '" + script + "'",
                                 data.path);
