@@ -24,7 +24,10 @@ bool AudioMixer::SetFloat(std::string_view name, float decibels) {
     if (index < 0) return false;
     // NaN would stick in every level computed from it.
     if (std::isnan(decibels)) decibels = MIN_DB;
-    parameters[static_cast<size_t>(index)].value = std::clamp(decibels, MIN_DB, MAX_DB);
+    AudioMixerParameter& parameter = parameters[static_cast<size_t>(index)];
+    const bool seen = std::any_of(authored.begin(), authored.end(), [&](const AudioMixerParameter& a) { return a.name == name; });
+    if (!seen) authored.push_back(parameter);
+    parameter.value = std::clamp(decibels, MIN_DB, MAX_DB);
     return true;
 }
 
@@ -32,6 +35,16 @@ bool AudioMixer::GetFloat(std::string_view name, float& decibels) const {
     const int index = FindParameter(name);
     if (index < 0) return false;
     decibels = parameters[static_cast<size_t>(index)].value;
+    return true;
+}
+
+bool AudioMixer::GetAuthoredFloat(std::string_view name, float& decibels) const {
+    const int index = FindParameter(name);
+    if (index < 0) return false;
+    decibels = parameters[static_cast<size_t>(index)].value;
+    for (const AudioMixerParameter& a : authored) {
+        if (a.name == name) decibels = a.value;
+    }
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
     bool SetFloat(std::string_view name, float decibels);
     // Reads an exposed parameter; false (and `decibels` untouched) for a name the mixer lacks.
     bool GetFloat(std::string_view name, float& decibels) const;
+    // The parameter's authored level, whatever SetFloat wrote since; false for a name the mixer lacks.
+    bool GetAuthoredFloat(std::string_view name, float& decibels) const;
     // Index of the group called `name`, or -1.
     int FindGroup(std::string_view name) const;
     // Linear gain of a group from its parameter: 10^(dB / 20), 0 at MIN_DB; 1 for a bad index.
@@ -50,6 +52,9 @@ public:
 
 private:
     int FindParameter(std::string_view name) const;
+
+    // Each parameter's value before its first SetFloat: the level it was authored with.
+    std::vector<AudioMixerParameter> authored;
 };
 
 // Where a player's output goes: one group of one mixer. Scene data names

@@ -79,6 +79,8 @@ void AudioManager::Update() {
 
 float AudioManager::LevelToDecibels(float value) { return -70.0f + 70.0f * std::clamp(value, 0.0f, 1.0f); }
 
+float AudioManager::DecibelsToLevel(float decibels) { return std::clamp((decibels + 70.0f) / 70.0f, 0.0f, 1.0f); }
+
 void AudioManager::SetMusicVolume(float value) {
     musicVolume = value;
     if (!audioMixer) return;

@@ -102,6 +102,8 @@ public:
     void SetEnvVolume(float value);
     // Decibels a level is written as: -70 + 70 x the level clamped to 0..1.
     static float LevelToDecibels(float value);
+    // The level that LevelToDecibels writes as `decibels` (clamped to 0..1).
+    static float DecibelsToLevel(float decibels);
 
     // The next free number: 1, 2, 3, ...
     int NextAudioID();

@@ -1,6 +1,7 @@
 #include "ui/GameOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,20 @@ float Volume(const nlohmann::json& root, const char* key, float fallback) {
 }
 
 }  // namespace
+
+float GameOptions::SliderDecibels(float position) {
+    constexpr float SILENT = engine::AudioMixer::MIN_DB;
+    if (!(position > 0)) return SILENT;
+    return std::max(SILENT, 10.0f * std::log2(std::min(position, 1.0f)));
+}
+
+float GameOptions::MixerLevel(const AudioManager& audio, const char* parameter, float position) {
+    float trim = 0;
+    if (audio.audioMixer) audio.audioMixer->GetAuthoredFloat(parameter, trim);
+    // Silence stays silence whatever the trim.
+    if (!(position > 0)) return 0;
+    return AudioManager::DecibelsToLevel(trim + SliderDecibels(position));
+}
 
 std::string GameOptions::FilePath() { return engine::ConfigDir() + "/options.json"; }
 
@@ -103,8 +118,8 @@ void GameOptions::SetHaptics(bool on) {
 
 void GameOptions::Apply() const {
     if (AudioManager* audio = AudioManager::Instance()) {
-        audio->SetMusicVolume(values.musicVolume);
-        audio->SetSfxVolume(values.effectsVolume);
+        audio->SetMusicVolume(MixerLevel(*audio, "Music Volume", values.musicVolume));
+        audio->SetSfxVolume(MixerLevel(*audio, "Sound FX Volume", values.effectsVolume));
     }
     if (HapticManager* haptics = HapticManager::Instance()) haptics->SetEnabled(values.haptics);
 }

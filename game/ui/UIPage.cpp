@@ -1,11 +1,21 @@
 #include "ui/UIPage.h"
 
 #include "audio/AudioData.h"
+#include "audio/AudioUnit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 
 void UIPage::Start() {
     if (triggerInOnStart) onIn.Invoke();
+}
+
+void UIPage::OnDestroy() { StopLoopingAudio(); }
+
+void UIPage::StopLoopingAudio() {
+    AudioUnit* unit = loopingUnit.Get();
+    loopingUnit = {};
+    // The unit is only borrowed: once finished it may play another sound.
+    if (unit && audioIn && unit->GetAudioData() == audioIn && unit->IsPlaying()) unit->Stop();
 }
 
 void UIPage::In() {
@@ -35,13 +45,20 @@ engine::WaitAwaiter UIPage::Wait(float seconds) const {
 engine::Routine UIPage::In_Internal() {
     co_await Wait(delayIn);
     state = true;
-    if (audioIn) audioIn->Play();
+    AudioUnit* music = loopingUnit.Get();
+    const bool stillPlaying = music && music->GetAudioData() == audioIn && music->IsPlaying() && !music->isFadingOut;
+    if (!stillPlaying) {
+        StopLoopingAudio();
+        AudioUnit* unit = audioIn ? audioIn->Play() : nullptr;
+        if (unit && audioIn->loop) loopingUnit = unit;
+    }
     onIn.Invoke();
 }
 
 engine::Routine UIPage::Out_Internal() {
     co_await Wait(delayOut);
     state = false;
+    StopLoopingAudio();
     if (audioOut) audioOut->Play();
     if (disactiveWhenOut) StartRoutine("Disactive");
     onOut.Invoke();

@@ -4,6 +4,10 @@
 // when it comes in and deactivation some time after it has gone out. Every
 // In or Out cancels whatever was pending on the page, so only the latest
 // request completes.
+//
+// A looping sound that came in with the page (its music) is the page's own:
+// it stops, with its definition's fade-out, when the page goes out or is
+// destroyed, and a page that comes in again never plays it twice.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -11,6 +15,7 @@
 #include "engine/sched/Routine.h"
 
 class AudioData;
+class AudioUnit;
 
 class UIPage : public engine::Component {
 public:
@@ -30,6 +35,7 @@ public:
     engine::Event onOut;
 
     void Start() override;
+    void OnDestroy() override;
 
     void In();
     void Out();
@@ -43,6 +49,8 @@ public:
 
 private:
     engine::WaitAwaiter Wait(float seconds) const;
+    void StopLoopingAudio();
 
     bool state = false;
+    engine::Ref<AudioUnit> loopingUnit;
 };

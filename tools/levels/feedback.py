@@ -45,7 +45,7 @@ def button_extras(name):
 
 # The game page starts the race music as it comes in; the result pages sound
 # the win or the loss.
-PAGE_IN_SOUNDS = {"GamePage": "Audio/RaceMusic", "SucceededPage": "Audio/Win", "FailedPage": "Audio/Failure"}
+PAGE_IN_SOUNDS = {"MenuPage": "Audio/MenuMusic", "GamePage": "Audio/RaceMusic", "SucceededPage": "Audio/Win", "FailedPage": "Audio/Failure"}
 
 
 def page_fields(name):

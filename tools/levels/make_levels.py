@@ -15,8 +15,10 @@ import os
 import extra_pages
 import feedback
 import figure
+import landmarks
 import overlays
 import scenery
+import themes
 from scene_kit import WHITE, button, comp, image, label, listener, obj, page, rect, ref, stretch, text
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -91,7 +93,7 @@ def menu_page():
         button("StartButton", "START", (0, -320), (560, 170), [1, 0.62, 0.16, 1],
                [listener("game-manager", "GameManager", "StartGame"), listener("page-menu", "UIPage", "Out")]),
         extra_pages.menu_options_button(),
-    ], active=True)
+    ], active=True, listeners_out=[listener("menu-cam", "SceneObject", "SetActive", False)])
 
 
 def result_page(name, oid, title, buttons, title_extras=()):
@@ -202,7 +204,10 @@ def common():
     return {"object": obj("Level Common", [], [
         game_manager(),
         obj("Main Camera", [comp("Camera", fieldOfView=50)], tag="MainCamera", position=(0, 12, -14)),
-        obj("Directional Light", [], oid="light"),
+        obj("Directional Light", [comp("Light")], oid="light"),
+        # Shows the start, its arch and the horizon behind the menu; off once the menu goes.
+        obj("Menu Camera", [comp("VirtualCamera", priority=20, fieldOfView=55)], oid="menu-cam", position=(0, 7, -17),
+            rotation=(15, 0, 0)),
         canvas(),
     ])}
 
@@ -400,13 +405,16 @@ def level(index):
         "vCam2": ref("ceremony-cam"), "cameraFollowCubeObj": ref("camera-follow"), "isAi": True,
         "radius": RADIUS, "bridgeCircleInterval": [1, circle_rise(index), 1],
     }
-    overrides = [{"path": "GameManager", "component": "GameManager", "fields": game_fields}]
+    theme = themes.THEME_OF_LEVEL[index]
+    themes.dress(decks, theme)
+    overrides = [{"path": "GameManager", "component": "GameManager", "fields": game_fields}, themes.sun_override(theme)]
     return {"objects": [
         {"id": "common", "template": "LevelCommon", "overrides": overrides},
-        obj("Course", [], parts + decks + prizes),
+        obj("Course", [], parts + decks + prizes + landmarks.around(decks, theme)),
         confetti,
         obj("Fallen Planks", [], oid="fallen"),
         cameras,
+        themes.environment(theme),
     ]}
 
 
@@ -443,7 +451,7 @@ def main():
     write("assets/templates/Bridge.json", plank_template())
     write("assets/templates/PopTipItem.json", overlays.pop_tip_item_template())
     write("assets/templates/HudItem.json", overlays.hud_item_template())
-    for relative, material in {**figure.MATERIALS, **scenery.MATERIALS}.items():
+    for relative, material in {**figure.MATERIALS, **scenery.MATERIALS, **themes.materials()}.items():
         write("assets/resources/" + relative, material)
     for i, colour in enumerate(COLOURS):
         write("assets/resources/Materials/Character%d.json" % i, {"type": "Material", "fields": {"color": colour}})

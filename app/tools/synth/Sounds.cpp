@@ -1,5 +1,7 @@
 #include "Sounds.h"
 
+#include "Music.h"
+
 namespace synth {
 
 namespace {
@@ -211,79 +213,13 @@ Buffer Swish(double cutoffFrom, double cutoffTo, double attack, double release, 
 Buffer PageIn() { return Swish(400, 5000, 0.2, 0.15, 21); }
 Buffer PageOut() { return Swish(5000, 400, 0.05, 0.3, 22); }
 
-// --- Music ---
-
-// Four bars at 120 beats a minute (8 s); every note wraps, so the loop has no seam.
-Buffer RaceMusic() {
-    constexpr double BEAT = 0.5;
-    Buffer b(RATE, 16 * BEAT);
-    const int roots[] = {48, 45, 41, 43};  // C, A minor, F, G
-    const int thirds[] = {4, 3, 4, 4};
-    uint32_t seed = 100;
-    for (int bar = 0; bar < 4; ++bar) {
-        const double barStart = bar * 4 * BEAT;
-        const int root = roots[bar];
-        const int pattern[] = {0, 12, 0, 12, 0, 12, 7, 12};
-        for (int e = 0; e < 8; ++e) {
-            NoteDef bass = Note(barStart + e * BEAT / 2, 0.22, Midi(root + pattern[e]), Wave::Triangle, 0.35);
-            bass.release = 0.05;
-            b.Add(bass, true);
-        }
-        for (int note : {root + 12, root + 12 + thirds[bar], root + 19}) {
-            NoteDef pad = Note(barStart, 4 * BEAT - 0.05, Midi(note), Wave::Saw, 0.06);
-            pad.attack = 0.05;
-            pad.release = 0.2;
-            pad.cutoff = 1200;
-            b.Add(pad, true);
-        }
-    }
-    for (int beat = 0; beat < 16; ++beat) {
-        const double t = beat * BEAT;
-        NoteDef kick = Note(t, 0.18, 150, Wave::Sine, 0.6);
-        kick.endFrequency = 45;
-        kick.attack = 0.001;
-        kick.decay = 18;
-        b.Add(kick, true);
-        if (beat % 2 == 1) {
-            NoteDef snare = Note(t, 0.15, 1, Wave::Noise, 0.25);
-            snare.cutoff = 4000;
-            snare.decay = 20;
-            snare.seed = seed++;
-            b.Add(snare, true);
-        }
-        NoteDef hat = Note(t + BEAT / 2, 0.04, 1, Wave::Noise, 0.1);
-        hat.cutoff = 8000;
-        hat.decay = 60;
-        hat.seed = seed++;
-        b.Add(hat, true);
-    }
-    // Start beat, length in beats, MIDI note.
-    const struct {
-        double beat, beats;
-        int note;
-    } melody[] = {
-        {0, 1, 76},    {1, 1, 79},    {2, 0.5, 81},  {2.5, 0.5, 79}, {3, 1, 76},  {4, 1, 72},
-        {5, 1, 76},    {6, 1.5, 74},  {7.5, 0.5, 72}, {8, 1, 69},    {9, 1, 72},  {10, 0.5, 77},
-        {10.5, 0.5, 76}, {11, 1, 74}, {12, 1, 71},   {13, 0.5, 74}, {13.5, 0.5, 76}, {14, 2, 79},
-    };
-    for (const auto& m : melody) {
-        NoteDef lead = Note(m.beat * BEAT, m.beats * BEAT - 0.02, Midi(m.note), Wave::Square, 0.15);
-        lead.cutoff = 3000;
-        lead.attack = 0.01;
-        lead.release = 0.08;
-        b.Add(lead, true);
-    }
-    b.Normalize(0.8);
-    return b;
-}
-
 }  // namespace
 
 const std::vector<Sound>& GameSounds() {
     static const std::vector<Sound> sounds = {
         {"KeyClick", KeyClick},   {"ConfirmKey", ConfirmKey}, {"RightAnswer", RightAnswer}, {"WrongAnswer", WrongAnswer},
         {"PlankLaid", PlankLaid}, {"KnockDown", KnockDown},   {"Win", Win},                 {"Failure", Failure},
-        {"PageIn", PageIn},       {"PageOut", PageOut},       {"RaceMusic", RaceMusic},
+        {"PageIn", PageIn},       {"PageOut", PageOut},       {"RaceMusic", RaceMusic},       {"MenuMusic", MenuMusic},
     };
     return sounds;
 }

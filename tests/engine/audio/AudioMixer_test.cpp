@@ -54,6 +54,21 @@ TEST(AudioMixer, ParametersAreDecibelsFromMinus70ToZero) {
     EXPECT_EQ(mixer->FindGroup("Nope"), -1);
 }
 
+TEST(AudioMixer, KeepsEachParametersAuthoredLevelWhateverIsSetLater) {
+    std::shared_ptr<AudioMixer> mixer = TwoGroupMixer();
+    mixer->parameters[0].value = -6;
+    float authored = 1;
+    ASSERT_TRUE(mixer->GetAuthoredFloat("Music Volume", authored));
+    EXPECT_EQ(authored, -6) << "before any write, the value itself";
+    mixer->SetFloat("Music Volume", -30);
+    mixer->SetFloat("Music Volume", 0);
+    ASSERT_TRUE(mixer->GetAuthoredFloat("Music Volume", authored));
+    EXPECT_EQ(authored, -6);
+    ASSERT_TRUE(mixer->GetAuthoredFloat("FX Volume", authored));
+    EXPECT_EQ(authored, 0);
+    EXPECT_FALSE(mixer->GetAuthoredFloat("Nope", authored));
+}
+
 TEST(AudioMixer, AGroupsLevelMultipliesEveryPlayerRoutedToIt) {
     World world;
     std::shared_ptr<AudioMixer> mixer = TwoGroupMixer();

@@ -10,26 +10,38 @@
 #include "engine/ui/UIText.h"
 #include "fx/HapticManager.h"
 #include "tests/game/support/LevelFixture.h"
+#include "ui/GameOptions.h"
 #include "ui/UIPage.h"
 
 namespace {
 
 nlohmann::json StoredOptions(const LevelFixture& level) { return nlohmann::json::parse(level.data.Read("options.json")); }
 
+// What the mixer plays a parameter at now, in decibels.
+float MixerDecibels(const char* parameter) {
+    float decibels = 1;
+    EXPECT_TRUE(AudioManager::Instance()->audioMixer->GetFloat(parameter, decibels)) << parameter;
+    return decibels;
+}
+
+// The level the audio manager is given for a slider at `position` over a group trimmed by `trim` dB.
+float LevelFor(float position, float trim) { return AudioManager::DecibelsToLevel(trim + GameOptions::SliderDecibels(position)); }
+
 TEST(GameOptions, DefaultsUntilThePlayerChangesThemThenKeptInTheFile) {
     LevelFixture level;
     level.Frames(1);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 1);
+    EXPECT_FLOAT_EQ(MixerDecibels("Music Volume"), -6) << "full volume keeps the music's authored trim";
+    EXPECT_FLOAT_EQ(MixerDecibels("Sound FX Volume"), 0);
     EXPECT_TRUE(HapticManager::Instance()->Enabled());
     EXPECT_TRUE(level.data.Read("options.json").empty()) << "nothing written before a change";
 
     level.Tap("OptionsButton");
     level.Seconds(0.5f);
     level.Object("MusicSlider").GetComponent<engine::Slider>()->SetValue(0.25f);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0.25f);
-    EXPECT_FLOAT_EQ(StoredOptions(level)["musicVolume"].get<float>(), 0.25f);
+    EXPECT_FLOAT_EQ(MixerDecibels("Music Volume"), -26);
+    EXPECT_FLOAT_EQ(StoredOptions(level)["musicVolume"].get<float>(), 0.25f) << "the file keeps the slider's position";
     level.Object("EffectsSlider").GetComponent<engine::Slider>()->SetValue(0.5f);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->SfxVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(MixerDecibels("Sound FX Volume"), -10);
 
     level.Tap("HapticsSwitch");
     EXPECT_FALSE(HapticManager::Instance()->Enabled());
@@ -56,8 +68,8 @@ TEST(GameOptions, StoredOptionsApplyAsTheLevelStarts) {
         LevelFixture level;
         level.data.Write("options.json", c.file);
         level.Frames(1);
-        EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), c.music) << c.file;
-        EXPECT_FLOAT_EQ(AudioManager::Instance()->SfxVolume(), c.effects) << c.file;
+        EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), LevelFor(c.music, -6)) << c.file;
+        EXPECT_FLOAT_EQ(AudioManager::Instance()->SfxVolume(), LevelFor(c.effects, 0)) << c.file;
         EXPECT_EQ(HapticManager::Instance()->Enabled(), c.haptics) << c.file;
         EXPECT_FLOAT_EQ(level.Object("MusicSlider").GetComponent<engine::Slider>()->Value(), c.music) << c.file;
         bool complained = false;
@@ -65,6 +77,38 @@ TEST(GameOptions, StoredOptionsApplyAsTheLevelStarts) {
         EXPECT_EQ(complained, c.complains) << c.file;
         EXPECT_EQ(level.data.Read("options.json"), c.file) << "a broken file is left alone";
     }
+}
+
+// Every slider sounds as loud as its position says: half way about half as
+// loud (-10 dB under full), on top of the group's authored trim, which no
+// level start or slider overwrites; the far left is silent.
+TEST(GameOptions, SlidersFollowALoudnessCurveOnTopOfTheAuthoredTrims) {
+    const struct {
+        float position;
+        float music, overlay, effects, ui;
+    } cases[] = {
+        {1, -6, -6, 0, 0},
+        {0.5f, -16, -16, -10, -10},
+        {0.25f, -26, -26, -20, -20},
+        {0.1f, -39.219281f, -39.219281f, -33.219281f, -33.219281f},
+        {0, -70, -70, -70, -70},
+    };
+    LevelFixture level;
+    level.Frames(1);
+    GameOptions* options = level.Object("Canvas").GetComponent<GameOptions>();
+    ASSERT_NE(options, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.position);
+            options->SetMusicVolume(c.position);
+            options->SetEffectsVolume(c.position);
+            EXPECT_NEAR(MixerDecibels("Music Volume"), c.music, 1e-3f);
+            EXPECT_NEAR(MixerDecibels("Overlay Music Volume"), c.overlay, 1e-3f);
+            EXPECT_NEAR(MixerDecibels("Sound FX Volume"), c.effects, 1e-3f);
+            EXPECT_NEAR(MixerDecibels("UI Volume"), c.ui, 1e-3f);
+        }
+    }
+    EXPECT_NEAR(GameOptions::SliderDecibels(0.5f) - GameOptions::SliderDecibels(1), -10, 1e-4f) << "half way is half as loud";
 }
 
 TEST(PauseControl, ThePauseButtonStopsTheGameUntilResumed) {

@@ -1,6 +1,12 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "audio/AudioManager.h"
 #include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "tests/game/support/LevelFixture.h"
+#include "ui/UIGame.h"
 #include "ui/UIPage.h"
 
 namespace {
@@ -94,6 +100,47 @@ TEST(UIPage, TriggerInOnStartFiresWithoutComingIn) {
     world.Frame(FRAME);
     EXPECT_EQ(ins, 1);
     EXPECT_FALSE(page->State());
+}
+
+// Units playing the shipped sound `name` now.
+int Playing(const std::string& name) {
+    std::string error;
+    const std::shared_ptr<AudioData> sound = engine::LoadAsset<AudioData>(name, error);
+    EXPECT_TRUE(sound) << error;
+    int count = 0;
+    for (const engine::Ref<AudioUnit>& unit : AudioManager::Instance()->audioUnits) {
+        count += unit && unit->GetAudioData() == sound && unit->IsPlaying() ? 1 : 0;
+    }
+    return count;
+}
+
+// The menu has its music; starting the race crossfades it into the race
+// music, which a page coming in again does not start twice, and a result
+// page's jingle takes over from it.
+TEST(UIPage, EachMusicPlaysOnceWhileItsPageIsIn) {
+    LevelFixture level;
+    level.UseBank({{"a pet", {"cat"}}});
+    level.Frames(1);
+    level.Seconds(0.5f);
+    EXPECT_EQ(Playing("Audio/MenuMusic"), 1) << "the menu plays music";
+    EXPECT_EQ(Playing("Audio/RaceMusic"), 0);
+    level.Tap("StartButton");
+    level.Seconds(0.3f);
+    EXPECT_EQ(Playing("Audio/RaceMusic"), 1);
+    EXPECT_EQ(Playing("Audio/MenuMusic"), 1) << "still fading out";
+    level.Seconds(1.5f);
+    EXPECT_EQ(Playing("Audio/MenuMusic"), 0);
+
+    UIPage* game = UIGame::instance->pageGame.Get();
+    game->In();
+    level.Seconds(0.5f);
+    EXPECT_EQ(Playing("Audio/RaceMusic"), 1) << "a page that comes in again keeps its music";
+
+    UIGame::instance->pageSucceeded->In();
+    level.Seconds(0.3f);
+    EXPECT_EQ(Playing("Audio/Win"), 1);
+    level.Seconds(1);
+    EXPECT_EQ(Playing("Audio/RaceMusic"), 0) << "the game page went out with its music";
 }
 
 }  // namespace

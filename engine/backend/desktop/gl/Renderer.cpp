@@ -53,7 +53,7 @@ void Renderer::Tick(FramePhase phase, float dt) {
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (camera) parts->sky.Draw(camera->ProjectionMatrix(), camera->ViewMatrix(), camera->background);
+    if (camera) parts->sky.Draw(camera->ProjectionMatrix(), camera->ViewMatrix(), parts->scene.Look(), parts->scene.SunDirection());
     if (camera) parts->scene.Draw(*camera, parts->quads, parts->atlas);
     if (graded) parts->post.Finish(weight);
     parts->ui.Draw(*world, framebuffer, parts->quads, parts->atlas);

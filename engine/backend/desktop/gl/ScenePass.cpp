@@ -11,9 +11,10 @@
 #include "engine/backend/desktop/gl/GlyphAtlas.h"
 #include "engine/backend/desktop/gl/QuadBatch.h"
 #include "engine/backend/desktop/gl/Shader.h"
-#include "engine/backend/desktop/gl/SkyPass.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -32,7 +33,6 @@ const Vec3 DEFAULT_LIGHT_EULER{58, -40, 0};
 // The sea under every course (which lies at height 0), unless the scene brings its own ground plane.
 constexpr float WATER_LEVEL = -2.2f;
 constexpr float WATER_HALF_SIZE = 600;
-const Color WATER_COLOR{0.13f, 0.45f, 0.66f, 1};
 // An outline of width 1 is this many pixels of a screen 960 pixels tall, whatever its distance.
 constexpr float OUTLINE_PIXELS_PER_WIDTH = 2;
 constexpr float OUTLINE_REFERENCE_HEIGHT = 960;
@@ -71,6 +71,10 @@ uniform float uShadowOn;
 uniform float uShadowOffset;
 uniform float uWater;
 uniform float uTime;
+uniform vec3 uSun;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec2 uFog;
 out vec4 fragColor;
 
 // Two crossing swells and a finer chop, as a slope of the sea's normal; far
@@ -104,8 +108,8 @@ void main() {
     float wrap = facing * 0.5 + 0.5;
     float sky = n.y * 0.5 + 0.5;
     float visible = uUnlit > 0.5 ? 1.0 : SunVisible(n, facing, dist);
-    vec3 direct = vec3(0.55, 0.52, 0.48) * (sun * 0.6 + wrap * 0.4) * mix(0.38, 1.0, visible);
-    vec3 light = vec3(0.35, 0.38, 0.45) * sky + vec3(0.18, 0.16, 0.14) + direct;
+    vec3 direct = uSun * (sun * 0.6 + wrap * 0.4) * mix(0.38, 1.0, visible);
+    vec3 light = uAmbientSky * sky + uAmbientGround + direct;
     vec3 rgb = mix(uColor.rgb * light, uColor.rgb, uUnlit);
     if (uWater > 0.5) {
         // Grazing views reflect the sky; the sun glints off the swells where no shadow falls.
@@ -113,20 +117,26 @@ void main() {
         float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
         rgb = mix(rgb, uFogColor, fresnel * 0.75);
         float glint = pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 60.0);
-        rgb += vec3(0.9, 0.85, 0.7) * glint * visible * 0.6;
+        rgb += uSun * 1.6 * glint * visible * 0.6;
     }
-    // Fog from 60 to 220 scene units, into the sky's horizon colour, and
-    // all the way by 520, so the sea's far edge melts into the horizon.
-    float fog = clamp((dist - 60.0) / 160.0, 0.0, 1.0) * 0.8 + smoothstep(220.0, 520.0, dist) * 0.2;
+    // Fog from uFog.x to uFog.y scene units, into the sky's horizon colour,
+    // and all the way by 520, so the sea's far edge melts into the horizon.
+    float fog = clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * 0.8 + smoothstep(uFog.y, max(uFog.y + 1.0, 520.0), dist) * 0.2;
     fragColor = vec4(mix(rgb, uFogColor, fog), uColor.a);
 }
 )";
 
-Vec3 LightDirection(const World& world) {
-    const SceneObject* light = world.Find("Directional Light");
+Vec3 LightDirection(const SceneObject* light) {
     Quat rotation = light ? light->transform.Rotation() : Quat(1, 0, 0, 0);
     if (glm::abs(rotation.w) > 0.9999f) rotation = QuatFromEuler(DEFAULT_LIGHT_EULER);
     return glm::normalize(rotation * Vec3(0, 0, 1));
+}
+
+// The sun light's colour x intensity; white without a Light.
+Color SunTint(const SceneObject* object) {
+    const Light* light = object ? object->GetComponent<Light>() : nullptr;
+    if (!light || !light->Enabled()) return Color(1, 1, 1, 1);
+    return Color(light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1);
 }
 
 const Outline* EnabledOutline(SceneObject& object) {
@@ -167,6 +177,10 @@ ScenePass::ScenePass() {
     shadowOffsetLocation = glGetUniformLocation(program, "uShadowOffset");
     waterLocation = glGetUniformLocation(program, "uWater");
     timeLocation = glGetUniformLocation(program, "uTime");
+    sunLocation = glGetUniformLocation(program, "uSun");
+    ambientSkyLocation = glGetUniformLocation(program, "uAmbientSky");
+    ambientGroundLocation = glGetUniformLocation(program, "uAmbientGround");
+    fogRangeLocation = glGetUniformLocation(program, "uFog");
 }
 
 ScenePass::~ScenePass() {
@@ -202,6 +216,8 @@ void ScenePass::Collect(SceneObject& object, const Outline* outline) {
         Component* c = component.get();
         if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
             AddMesh(*renderer, transform, outline);
+        } else if (auto* outdoors = dynamic_cast<Environment*>(c)) {
+            if (!environment) environment = outdoors;
         } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
             if (text->text.empty() || text->color.a <= INVISIBLE_ALPHA) continue;
             labels.push_back({text, transform.LocalToWorld(), transform.Forward(), transform.Position()});
@@ -229,12 +245,14 @@ void ScenePass::Prepare(World& world, const Camera& camera, float clockSeconds) 
     lines.clear();
     if (!program) return;
     eye = camera.GetTransform().Position();
-    light = LightDirection(world);
+    const SceneObject* sun = world.Find("Directional Light");
+    light = LightDirection(sun);
     viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
     view = Frustum(viewProj);
-    fog = HorizonColor(camera.background);
     hasGround = false;
+    environment = nullptr;
     for (SceneObject* root : world.Roots()) Collect(*root, nullptr);
+    look = ResolveOutdoorLook(environment, camera.background, SunTint(sun));
     AddWater();
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     shadowed = shadows.Ready() && !casters.empty();
@@ -252,7 +270,7 @@ void ScenePass::AddWater() {
     // The built-in plane is 10 units across.
     const float scale = WATER_HALF_SIZE / 5;
     const Mat4 model = glm::scale(glm::translate(Mat4(1), centre), Vec3(scale, 1, scale));
-    opaque.push_back({plane, model, WATER_COLOR, false, 0, true});
+    opaque.push_back({plane, model, look.water, false, 0, true});
 }
 
 void ScenePass::DrawMeshes(const std::vector<DrawItem>& items) {
@@ -260,7 +278,11 @@ void ScenePass::DrawMeshes(const std::vector<DrawItem>& items) {
     glUniformMatrix4fv(viewProjLocation, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3f(lightDirLocation, light.x, light.y, light.z);
     glUniform3f(cameraLocation, eye.x, eye.y, eye.z);
-    glUniform3f(fogColorLocation, fog.r, fog.g, fog.b);
+    glUniform3f(fogColorLocation, look.horizon.r, look.horizon.g, look.horizon.b);
+    glUniform3f(sunLocation, look.sun.r, look.sun.g, look.sun.b);
+    glUniform3f(ambientSkyLocation, look.ambientSky.r, look.ambientSky.g, look.ambientSky.b);
+    glUniform3f(ambientGroundLocation, look.ambientGround.r, look.ambientGround.g, look.ambientGround.b);
+    glUniform2f(fogRangeLocation, look.fogStart, look.fogEnd);
     glActiveTexture(GL_TEXTURE1);
     // Bound even when unused: a shadow sampler must always see a comparing depth texture (WebGL checks).
     glBindTexture(GL_TEXTURE_2D, shadows.Texture());

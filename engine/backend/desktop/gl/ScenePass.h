@@ -16,6 +16,7 @@
 #include "engine/backend/desktop/gl/SceneQuads.h"
 #include "engine/backend/desktop/gl/ShadowMap.h"
 #include "engine/core/Math.h"
+#include "engine/render/Environment.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     // `clockSeconds` (seconds drawn so far) moves the sea's ripples.
     void Prepare(World& world, const Camera& camera, float clockSeconds);
     void Draw(const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas);
+    // This frame's sky, sea, ambient and sun colours (after Prepare).
+    const OutdoorLook& Look() const { return look; }
+    // Towards the sun (after Prepare).
+    Vec3 SunDirection() const { return -light; }
 
 private:
     struct DrawItem {
@@ -67,6 +72,7 @@ private:
     GLint modelLocation = -1, viewProjLocation = -1, normalLocation = -1, colorLocation = -1;
     GLint lightDirLocation = -1, unlitLocation = -1, cameraLocation = -1, fogColorLocation = -1;
     GLint waterLocation = -1, timeLocation = -1;
+    GLint sunLocation = -1, ambientSkyLocation = -1, ambientGroundLocation = -1, fogRangeLocation = -1;
     GLint shadowMapLocation = -1, worldToShadowLocation = -1, shadowOnLocation = -1, shadowOffsetLocation = -1;
     MeshCache meshes;
     ShadowMap shadows;
@@ -76,7 +82,8 @@ private:
     Vec3 light{0, 0, 1};
     Mat4 viewProj{1};
     Frustum view{Mat4(1)};
-    Color fog;
+    OutdoorLook look;
+    const Environment* environment = nullptr;
     bool shadowed = false;
     bool hasGround = false;
     float seconds = 0;

@@ -27,21 +27,25 @@ const char* FRAGMENT = R"(
 in vec3 vDirection;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunGlow;
 out vec4 fragColor;
 void main() {
-    float up = normalize(vDirection).y;
+    vec3 direction = normalize(vDirection);
+    float up = direction.y;
     vec3 above = mix(uHorizon, uZenith, smoothstep(0.0, 0.55, up));
     vec3 below = uHorizon * mix(1.0, 0.9, smoothstep(0.0, -0.4, up));
-    fragColor = vec4(up >= 0.0 ? above : below, 1.0);
+    vec3 rgb = up >= 0.0 ? above : below;
+    // A bright disc with a wide soft glow round it, only above the horizon.
+    float towards = max(dot(direction, uSunDirection), 0.0);
+    float sun = smoothstep(0.9993, 0.9996, towards) + pow(towards, 48.0) * 0.35 + pow(towards, 6.0) * 0.12;
+    rgb += uSunColor * sun * uSunGlow * smoothstep(-0.02, 0.02, up);
+    fragColor = vec4(rgb, 1.0);
 }
 )";
 
 }  // namespace
-
-Color HorizonColor(const Color& background) {
-    const Color& b = background;
-    return Color(b.r + (1 - b.r) * 0.35f, b.g + (1 - b.g) * 0.3f, b.b + (1 - b.b) * 0.25f, 1);
-}
 
 SkyPass::SkyPass() {
     program = BuildProgram("sky", VERTEX, FRAGMENT);
@@ -49,6 +53,9 @@ SkyPass::SkyPass() {
     inverseLocation = glGetUniformLocation(program, "uInverse");
     horizonLocation = glGetUniformLocation(program, "uHorizon");
     zenithLocation = glGetUniformLocation(program, "uZenith");
+    sunDirectionLocation = glGetUniformLocation(program, "uSunDirection");
+    sunColorLocation = glGetUniformLocation(program, "uSunColor");
+    sunGlowLocation = glGetUniformLocation(program, "uSunGlow");
     glGenVertexArrays(1, &vao);
 }
 
@@ -57,20 +64,25 @@ SkyPass::~SkyPass() {
     if (program) glDeleteProgram(program);
 }
 
-void SkyPass::Draw(const Mat4& projection, const Mat4& view, const Color& background) {
+void SkyPass::Draw(const Mat4& projection, const Mat4& view, const OutdoorLook& look, const Vec3& towardsSun) {
     if (!program) return;
     // Directions only: the camera's place does not move the sky.
     Mat4 rotation = view;
     rotation[3] = Vec4(0, 0, 0, 1);
     const Mat4 inverse = glm::inverse(projection * rotation);
-    const Color horizon = HorizonColor(background);
-    const Color zenith(background.r * 0.55f, background.g * 0.72f, std::min(background.b * 1.05f, 1.0f), 1);
+    const Color& horizon = look.horizon;
+    const Color& zenith = look.zenith;
+    // The sun's disc is much brighter than the light it sheds.
+    const Color disc(std::min(look.sun.r * 1.8f, 1.0f), std::min(look.sun.g * 1.8f, 1.0f), std::min(look.sun.b * 1.8f, 1.0f), 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glUseProgram(program);
     glUniformMatrix4fv(inverseLocation, 1, GL_FALSE, glm::value_ptr(inverse));
     glUniform3f(horizonLocation, horizon.r, horizon.g, horizon.b);
     glUniform3f(zenithLocation, zenith.r, zenith.g, zenith.b);
+    glUniform3f(sunDirectionLocation, towardsSun.x, towardsSun.y, towardsSun.z);
+    glUniform3f(sunColorLocation, disc.r, disc.g, disc.b);
+    glUniform1f(sunGlowLocation, look.sunGlow);
     glBindVertexArray(vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
