@@ -4,10 +4,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/tweening/Tweening.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
+#include "ui/GameOptions.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -18,11 +21,44 @@ engine::ScrollView* TipScroll(engine::SceneObject& panel) {
     return frame ? frame->Object().GetComponent<engine::ScrollView>() : nullptr;
 }
 
+// The player's reduced-motion option, kept by the options on the panel's canvas.
+bool ReducedMotion(const engine::SceneObject& panel) {
+    const engine::Canvas* canvas = engine::Canvas::Of(panel);
+    const GameOptions* options = canvas ? canvas->GameObject().GetComponent<GameOptions>() : nullptr;
+    return options && options->Current().reducedMotion;
+}
+
 }  // namespace
 
-void TestUIPage::PageIn() { engine::TweenLocalMove(GetTransform(), inPos, inTime); }
+void TestUIPage::PageIn() {
+    if (ReducedMotion(GameObject())) return FadeIn();
+    engine::TweenLocalMove(GetTransform(), inPos, inTime);
+}
 
-void TestUIPage::PageOut() { engine::TweenLocalMove(GetTransform(), outPos, outTime); }
+void TestUIPage::PageOut() {
+    if (ReducedMotion(GameObject())) return FadeOut();
+    engine::TweenLocalMove(GetTransform(), outPos, outTime);
+}
+
+// In its place at once, then from clear to opaque.
+void TestUIPage::FadeIn() {
+    pendingJump.Kill();
+    GetTransform().SetLocalPosition(inPos);
+    engine::AlphaGroup* group = GameObject().GetComponent<engine::AlphaGroup>();
+    if (!group) return;
+    group->alpha = 0;
+    engine::TweenGroupAlpha(*group, 1, inTime);
+}
+
+// Clear, then away to its out place; a later FadeIn keeps it where it is.
+void TestUIPage::FadeOut() {
+    pendingJump.Kill();
+    engine::AlphaGroup* group = GameObject().GetComponent<engine::AlphaGroup>();
+    if (group) engine::TweenGroupAlpha(*group, 0, outTime);
+    pendingJump = engine::TweenLocalMove(GetTransform(), outPos, 0).SetDelay(outTime).OnComplete([this, group] {
+        if (group) group->alpha = 1;
+    });
+}
 
 void TestUIPage::PageScaleIn() {
     if (GameObject().CompareTag("TipUI")) {
