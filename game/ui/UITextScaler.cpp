@@ -39,14 +39,18 @@ void UITextScaler::SetScale(float value) {
 
 void UITextScaler::Update() {
     if (!collected) return;
+    // Labels made since (tips, pop tips, HUD items) join at their authored size.
+    if (scale != 1) Collect();
     for (Label& label : labels) Fit(label);
 }
 
 void UITextScaler::Collect() {
-    if (collected) return;
     collected = true;
+    labels.erase(std::remove_if(labels.begin(), labels.end(), [](const Label& l) { return !l.text; }), labels.end());
+    known.clear();
+    for (const Label& label : labels) known.insert(label.text.Get());
     for (engine::UIText* text : GameObject().GetComponentsInChildren<engine::UIText>(true)) {
-        labels.push_back({engine::Ref<engine::UIText>(text), text->fontSize, {}, {-1, -1}});
+        if (known.insert(text).second) labels.push_back({engine::Ref<engine::UIText>(text), text->fontSize, {}, {-1, -1}});
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The text size option: every label under this object (pages and panels,
-// inactive ones too, as found when the scale is first set) gets its authored
+// inactive ones too, and labels made later such as tips) gets its authored
 // font size times `scale`, made smaller where that would not fit the label's
 // rectangle in width or height, so a larger text never spills out of its
 // panel. A label whose text or rectangle changes is fitted again on the next
 // frame. At a scale of 1 every label keeps its authored size.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,5 +39,7 @@ private:
     void Fit(Label& label) const;
 
     std::vector<Label> labels;
+    // The labels in `labels`, to spot new ones.
+    std::unordered_set<const engine::UIText*> known;
     bool collected = false;
 };

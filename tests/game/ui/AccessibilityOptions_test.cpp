@@ -2,6 +2,7 @@
 // size, reduced motion, the colour-blind-safe palette and high contrast.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,6 +77,21 @@ TEST(TextSize, AtOneAndAHalfEveryLabelStaysInsideItsRectOnANarrowPhone) {
         prompt.SetText(question.title);
         level.Frames(1);
         ASSERT_EQ(Overflow(prompt), "");
+    }
+
+    // Tips made while typing are scaled and fitted like the rest.
+    level.Tap("StartButton");
+    level.Seconds(1);
+    // Tips come from the third letter of an accepted answer.
+    for (char c : level.Game().currentTitle.answerArr.at(0).substr(0, 3)) {
+        level.Key(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+    level.Frames(2);
+    const std::vector<engine::UIText*> tips = level.Ui().tipContentText->GameObject().GetComponentsInChildren<engine::UIText>();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_GT(tips.front()->fontSize, 44 * 1.25f);
+    for (const engine::UIText* label : level.Canvas().GetComponentsInChildren<engine::UIText>(true)) {
+        EXPECT_EQ(Overflow(*label), "");
     }
 }
 
