@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/StoredFile.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Slider.h"
@@ -39,15 +39,17 @@ bool Flag(const nlohmann::json& root, const char* key, bool fallback) {
 }
 
 // The nearest of the offered text sizes.
-float TextScale(const nlohmann::json& root, float fallback) {
-    const auto found = root.find("textScale");
-    if (found == root.end() || !found->is_number()) return fallback;
-    const float wanted = found->get<float>();
-    float best = fallback;
+float NearestTextScale(float wanted) {
+    float best = GameOptions::TEXT_SCALES[0];
     for (float scale : GameOptions::TEXT_SCALES) {
         if (std::abs(scale - wanted) < std::abs(best - wanted)) best = scale;
     }
     return best;
+}
+
+float TextScale(const nlohmann::json& root, float fallback) {
+    const auto found = root.find("textScale");
+    return found != root.end() && found->is_number() ? NearestTextScale(found->get<float>()) : fallback;
 }
 
 const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
@@ -161,8 +163,7 @@ void GameOptions::SetHaptics(bool on) {
 }
 
 void GameOptions::SetTextScale(float scale) {
-    nlohmann::json wanted = {{"textScale", scale}};
-    values.textScale = TextScale(wanted, values.textScale);
+    values.textScale = NearestTextScale(scale);
     ApplyLooks();
     ShowLooks();
     Save(values);
