@@ -4,7 +4,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIGraphic.h"
 
-void UIContrastColor::SetHighContrast(bool on) {
+void UIContrastColor::SetHighContrast(bool value) {
+    on = value;
     engine::UIGraphic* graphic = GameObject().GetComponent<engine::UIGraphic>();
     if (!graphic) return;
     if (!captured) {

@@ -44,8 +44,9 @@ def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, ca
     left = -width / 2 + 20
     kids = [
         obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=False), contrast(WHITE)]),
-        obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False)],
-            oid=mask_id, active=False),
+        # With high contrast a wrong verdict sweeps a lighter red, so the answer over it stays readable.
+        obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False),
+                     contrast([1, 0.6, 0.6, 1])], oid=mask_id, active=False),
         obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left"), contrast(BLACK)],
             oid=answer_id),
         obj("Count", [rect((120, height), (width / 2 - 80, 0)), text("0", 52, INK)], oid=count_id),

@@ -283,6 +283,17 @@ TEST(HighContrast, ThePromptTheAnswerAndTheKeysReachSevenToOne) {
     ASSERT_EQ(pairs.size(), 2u + 26 + 2) << "the prompt, the answer, 26 letters, delete and confirm";
     for (const Pair& pair : pairs) EXPECT_GE(WorstRatio(*pair.text, *pair.backdrop), AAA_RATIO) << pair.what;
 
+    // The verdict's sweep passes behind the answer too, green or red.
+    level.Tap("StartButton");
+    level.Seconds(0.5f);
+    UIAnswerLabel& verdict = *level.Ui().inputObjUI->GameObject().GetComponent<UIAnswerLabel>();
+    for (bool right : {true, false}) {
+        verdict.answerIsRight = right;
+        verdict.GoMaskImg();
+        level.Frames(1);
+        EXPECT_GE(WorstRatio(*pairs[1].text, verdict.maskImg->GameObject()), AAA_RATIO) << "a sweep, right " << right;
+    }
+
     // The authored look, back when it is switched off, keeps its orange prompt below that mark.
     level.Canvas().GetComponent<GameOptions>()->SetHighContrast(false);
     EXPECT_LT(WorstRatio(*pairs[0].text, *pairs[0].backdrop), AAA_RATIO);
