@@ -55,8 +55,9 @@ void TestUIPage::FadeOut() {
     pendingJump.Kill();
     engine::AlphaGroup* group = GameObject().GetComponent<engine::AlphaGroup>();
     if (group) engine::TweenGroupAlpha(*group, 0, outTime);
-    pendingJump = engine::TweenLocalMove(GetTransform(), outPos, 0).SetDelay(outTime).OnComplete([this, group] {
-        if (group) group->alpha = 1;
+    const engine::Ref<engine::AlphaGroup> faded(group);
+    pendingJump = engine::TweenLocalMove(GetTransform(), outPos, 0).SetDelay(outTime).OnComplete([faded] {
+        if (engine::AlphaGroup* g = faded.Get()) g->alpha = 1;
     });
 }
 
