@@ -34,9 +34,15 @@ VirtualCamera* CameraBrain::Live() const {
 }
 
 void CameraBrain::AddImpulse(float amplitude, float duration) {
+    if (impulsesMuted) return;
     shakeAmplitude = std::max(shakeLeft > 0 ? shakeAmplitude : 0.0f, amplitude);
     shakeDuration = std::max(duration, 1e-3f);
     shakeLeft = shakeDuration;
+}
+
+void CameraBrain::SetImpulsesMuted(bool muted) {
+    impulsesMuted = muted;
+    if (muted) shakeLeft = 0;
 }
 
 void CameraBrain::Tick(FramePhase phase, float dt) {

@@ -17,6 +17,9 @@ public:
     // The virtual camera that drives the main camera now (nullptr for none).
     VirtualCamera* Live() const;
     void AddImpulse(float amplitude, float duration);
+    // While muted (reduced motion) impulses are dropped and a running shake stops; kept across scene loads.
+    void SetImpulsesMuted(bool muted);
+    bool ImpulsesMuted() const { return impulsesMuted; }
 
     // Enabled virtual cameras report themselves.
     void Add(VirtualCamera* camera);
@@ -27,6 +30,7 @@ private:
     float shakeAmplitude = 0;
     float shakeDuration = 0;
     float shakeLeft = 0;
+    bool impulsesMuted = false;
 };
 
 // The brain of `world` (of the current world when omitted), made on first use.

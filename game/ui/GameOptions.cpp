@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/StoredFile.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
 #include "fx/HapticManager.h"
+#include "level/GameManager.h"
+#include "race/RacerPalette.h"
 #include "ui/UIButtonSwitch.h"
+#include "ui/UIContrastColor.h"
+#include "ui/UITextScaler.h"
 
 namespace {
 
@@ -24,6 +32,27 @@ float Volume(const nlohmann::json& root, const char* key, float fallback) {
     if (found == root.end() || !found->is_number()) return fallback;
     return std::clamp(found->get<float>(), 0.0f, 1.0f);
 }
+
+bool Flag(const nlohmann::json& root, const char* key, bool fallback) {
+    const auto found = root.find(key);
+    return found != root.end() && found->is_boolean() ? found->get<bool>() : fallback;
+}
+
+// The nearest of the offered text sizes.
+float NearestTextScale(float wanted) {
+    float best = GameOptions::TEXT_SCALES[0];
+    for (float scale : GameOptions::TEXT_SCALES) {
+        if (std::abs(scale - wanted) < std::abs(best - wanted)) best = scale;
+    }
+    return best;
+}
+
+float TextScale(const nlohmann::json& root, float fallback) {
+    const auto found = root.find("textScale");
+    return found != root.end() && found->is_number() ? NearestTextScale(found->get<float>()) : fallback;
+}
+
+const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
 
 }  // namespace
 
@@ -57,11 +86,17 @@ GameOptions::Values GameOptions::Load() {
     loaded.effectsVolume = Volume(file->root, "effectsVolume", loaded.effectsVolume);
     const auto haptics = file->root.find("haptics");
     if (haptics != file->root.end() && haptics->is_boolean()) loaded.haptics = haptics->get<bool>();
+    loaded.textScale = TextScale(file->root, loaded.textScale);
+    loaded.reducedMotion = Flag(file->root, "reducedMotion", loaded.reducedMotion);
+    loaded.safePalette = Flag(file->root, "safePalette", loaded.safePalette);
+    loaded.highContrast = Flag(file->root, "highContrast", loaded.highContrast);
     return loaded;
 }
 
 bool GameOptions::Save(const Values& v) {
-    const nlohmann::json root = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics}};
+    const nlohmann::json root = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics},
+                                {"textScale", v.textScale}, {"reducedMotion", v.reducedMotion},
+                                {"safePalette", v.safePalette}, {"highContrast", v.highContrast}};
     std::string error;
     if (engine::WriteStoredFile(FilePath(), root.dump(2) + "\n", error)) return true;
     engine::Log("options: " + error);
@@ -94,6 +129,31 @@ void GameOptions::Start() {
         });
     }
     ShowHaptics();
+    if (const GameManager* game = GameManager::instance.Get()) {
+        if (engine::SceneObject* burst = game->confettiArr.Get()) {
+            for (engine::ParticleSystem* particles : burst->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+                confetti.push_back({engine::Ref<engine::ParticleSystem>(particles), particles->burst, particles->rate});
+            }
+        }
+    }
+    BindSwitch(motionSwitch.Get(), &Values::reducedMotion, &GameOptions::SetReducedMotion);
+    BindSwitch(paletteSwitch.Get(), &Values::safePalette, &GameOptions::SetSafePalette);
+    BindSwitch(contrastSwitch.Get(), &Values::highContrast, &GameOptions::SetHighContrast);
+    ApplyLooks();
+    ApplyMotion();
+    ShowLooks();
+}
+
+void GameOptions::BindSwitch(UIButtonSwitch* control, bool Values::*option, void (GameOptions::*set)(bool)) {
+    if (!control) return;
+    engine::Ref<GameOptions> self(this);
+    control->StartValue = [self, option] { return self ? self->values.*option : false; };
+    control->On.AddListener([self, set] {
+        if (GameOptions* options = self.Get()) (options->*set)(true);
+    });
+    control->Off.AddListener([self, set] {
+        if (GameOptions* options = self.Get()) (options->*set)(false);
+    });
 }
 
 void GameOptions::SetMusicVolume(float value) {
@@ -116,6 +176,72 @@ void GameOptions::SetHaptics(bool on) {
     Save(values);
 }
 
+void GameOptions::SetTextScale(float scale) {
+    values.textScale = NearestTextScale(scale);
+    ApplyLooks();
+    ShowLooks();
+    Save(values);
+}
+
+void GameOptions::NextTextScale() {
+    const float* first = std::begin(TEXT_SCALES);
+    const float* at = std::find(first, std::end(TEXT_SCALES), values.textScale);
+    const float* next = at == std::end(TEXT_SCALES) || at + 1 == std::end(TEXT_SCALES) ? first : at + 1;
+    SetTextScale(*next);
+}
+
+void GameOptions::SetReducedMotion(bool on) {
+    if (values.reducedMotion == on) return ShowLooks();
+    values.reducedMotion = on;
+    ApplyMotion();
+    ShowLooks();
+    Save(values);
+}
+
+void GameOptions::SetSafePalette(bool on) {
+    if (values.safePalette == on) return ShowLooks();
+    values.safePalette = on;
+    ApplyLooks();
+    ShowLooks();
+    Save(values);
+}
+
+void GameOptions::SetHighContrast(bool on) {
+    if (values.highContrast == on) return ShowLooks();
+    values.highContrast = on;
+    ApplyLooks();
+    ShowLooks();
+    Save(values);
+}
+
+void GameOptions::ApplyLooks() {
+    if (UITextScaler* scaler = GameObject().GetComponent<UITextScaler>()) scaler->SetScale(values.textScale);
+    UIContrastColor::ApplyAll(GameObject(), values.highContrast);
+    if (const GameManager* game = GameManager::instance.Get()) {
+        if (RacerPalette* palette = game->GameObject().GetComponent<RacerPalette>()) palette->Apply(values.safePalette);
+    }
+}
+
+void GameOptions::ApplyMotion() {
+    engine::Brain(&GetWorld()).SetImpulsesMuted(values.reducedMotion);
+    const float share = values.reducedMotion ? REDUCED_CONFETTI : 1.0f;
+    for (const Emission& authored : confetti) {
+        engine::ParticleSystem* particles = authored.particles.Get();
+        if (!particles) continue;
+        particles->burst = static_cast<int>(std::lround(static_cast<float>(authored.burst) * share));
+        particles->rate = authored.rate * share;
+    }
+}
+
+void GameOptions::ShowLooks() const {
+    if (engine::UIText* label = textSizeLabel.Get()) {
+        label->SetText(std::to_string(static_cast<int>(std::lround(values.textScale * 100))) + "%");
+    }
+    if (engine::UIText* label = motionLabel.Get()) label->SetText(OnOff(values.reducedMotion));
+    if (engine::UIText* label = paletteLabel.Get()) label->SetText(OnOff(values.safePalette));
+    if (engine::UIText* label = contrastLabel.Get()) label->SetText(OnOff(values.highContrast));
+}
+
 void GameOptions::Apply() const {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->SetMusicVolume(MixerLevel(*audio, "Music Volume", values.musicVolume));
@@ -132,5 +258,16 @@ ENGINE_REGISTER_COMPONENT(GameOptions) {
     type.Field("musicSlider", &GameOptions::musicSlider)
         .Field("effectsSlider", &GameOptions::effectsSlider)
         .Field("hapticsSwitch", &GameOptions::hapticsSwitch)
-        .Field("hapticsLabel", &GameOptions::hapticsLabel);
+        .Field("hapticsLabel", &GameOptions::hapticsLabel)
+        .Field("textSizeLabel", &GameOptions::textSizeLabel)
+        .Field("motionSwitch", &GameOptions::motionSwitch)
+        .Field("motionLabel", &GameOptions::motionLabel)
+        .Field("paletteSwitch", &GameOptions::paletteSwitch)
+        .Field("paletteLabel", &GameOptions::paletteLabel)
+        .Field("contrastSwitch", &GameOptions::contrastSwitch)
+        .Field("contrastLabel", &GameOptions::contrastLabel)
+        .Method("NextTextScale", &GameOptions::NextTextScale)
+        .Method("SetReducedMotion", &GameOptions::SetReducedMotion)
+        .Method("SetSafePalette", &GameOptions::SetSafePalette)
+        .Method("SetHighContrast", &GameOptions::SetHighContrast);
 }

@@ -10,11 +10,16 @@
 // which every 10 dB down sounds half as loud, and that level is added to the
 // mixer's authored trim of the group (music sits 6 dB under the effects)
 // before it goes to the audio manager's linear -70..0 dB setters.
+// The options that make the game playable by more people (text size, reduced
+// motion, the colour-blind-safe palette, high contrast) are kept and applied
+// the same way, each through the component that does the work.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
 namespace engine {
+class ParticleSystem;
 class Slider;
 class UIText;
 }  // namespace engine
@@ -27,13 +32,33 @@ public:
         float musicVolume = 1;
         float effectsVolume = 1;
         bool haptics = true;
+        // Of the UI's text: 1, 1.25 or 1.5.
+        float textScale = 1;
+        // No camera shake, fewer confetti, quiz panels fade instead of sliding.
+        bool reducedMotion = false;
+        // Racer colours told apart by lightness too.
+        bool safePalette = false;
+        // The prompt, the answer and the keys at 7:1 contrast or more.
+        bool highContrast = false;
     };
+    // The text sizes the text-size button steps through.
+    static constexpr float TEXT_SCALES[] = {1, 1.25f, 1.5f};
+    // Share of the confetti kept with reduced motion.
+    static constexpr float REDUCED_CONFETTI = 0.25f;
 
     engine::Ref<engine::Slider> musicSlider;
     engine::Ref<engine::Slider> effectsSlider;
     engine::Ref<UIButtonSwitch> hapticsSwitch;
     // Shows "ON" or "OFF".
     engine::Ref<engine::UIText> hapticsLabel;
+    // Shows "100%", "125%" or "150%"; the text-size button calls NextTextScale.
+    engine::Ref<engine::UIText> textSizeLabel;
+    engine::Ref<UIButtonSwitch> motionSwitch;
+    engine::Ref<engine::UIText> motionLabel;
+    engine::Ref<UIButtonSwitch> paletteSwitch;
+    engine::Ref<engine::UIText> paletteLabel;
+    engine::Ref<UIButtonSwitch> contrastSwitch;
+    engine::Ref<engine::UIText> contrastLabel;
 
     void Start() override;
 
@@ -41,6 +66,12 @@ public:
     void SetMusicVolume(float value);
     void SetEffectsVolume(float value);
     void SetHaptics(bool on);
+    void SetTextScale(float scale);
+    // 100% to 125% to 150% and round again.
+    void NextTextScale();
+    void SetReducedMotion(bool on);
+    void SetSafePalette(bool on);
+    void SetHighContrast(bool on);
 
     // Decibels relative to full for a slider position 0..1: 0 at 1, -10 half
     // way, -20 at a quarter, silence (-70) at 0.
@@ -56,6 +87,17 @@ public:
 private:
     void Apply() const;
     void ShowHaptics() const;
+    void ApplyLooks();
+    void ApplyMotion();
+    void ShowLooks() const;
+    void BindSwitch(UIButtonSwitch* control, bool Values::*option, void (GameOptions::*set)(bool));
 
     Values values;
+    // The confetti as authored, before reduced motion thins it.
+    struct Emission {
+        engine::Ref<engine::ParticleSystem> particles;
+        int burst = 0;
+        float rate = 0;
+    };
+    std::vector<Emission> confetti;
 };

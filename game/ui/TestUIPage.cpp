@@ -4,10 +4,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/tweening/Tweening.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
+#include "ui/GameOptions.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -16,6 +19,13 @@ namespace {
 engine::ScrollView* TipScroll(engine::SceneObject& panel) {
     engine::Transform* frame = panel.transform.GetChild(0);
     return frame ? frame->Object().GetComponent<engine::ScrollView>() : nullptr;
+}
+
+// The player's reduced-motion option, kept by the options on the panel's canvas.
+bool ReducedMotion(const engine::SceneObject& panel) {
+    const engine::Canvas* canvas = engine::Canvas::Of(panel);
+    const GameOptions* options = canvas ? canvas->GameObject().GetComponent<GameOptions>() : nullptr;
+    return options && options->Current().reducedMotion;
 }
 
 }  // namespace
@@ -30,9 +40,40 @@ void TestUIPage::ScaleTo(const engine::Vec3& scale, float duration) {
     scaleTween = engine::TweenScale(GetTransform(), scale, duration);
 }
 
-void TestUIPage::PageIn() { MoveTo(inPos, inTime); }
+void TestUIPage::FadeTo(float alpha, float duration) {
+    alphaTween.Kill();
+    if (engine::AlphaGroup* group = GameObject().GetComponent<engine::AlphaGroup>()) {
+        alphaTween = engine::TweenGroupAlpha(*group, alpha, duration);
+    }
+}
 
-void TestUIPage::PageOut() { MoveTo(outPos, outTime); }
+void TestUIPage::PageIn() {
+    if (ReducedMotion(GameObject())) return FadeIn();
+    MoveTo(inPos, inTime);
+}
+
+void TestUIPage::PageOut() {
+    if (ReducedMotion(GameObject())) return FadeOut();
+    MoveTo(outPos, outTime);
+}
+
+// In its place at once, then from clear to opaque.
+void TestUIPage::FadeIn() {
+    moveTween.Kill();
+    GetTransform().SetLocalPosition(inPos);
+    if (engine::AlphaGroup* group = GameObject().GetComponent<engine::AlphaGroup>()) group->alpha = 0;
+    FadeTo(1, inTime);
+}
+
+// Clear, then away to its out place (opaque again there); a later FadeIn keeps it where it is.
+void TestUIPage::FadeOut() {
+    FadeTo(0, outTime);
+    moveTween.Kill();
+    const engine::Ref<engine::AlphaGroup> faded(GameObject().GetComponent<engine::AlphaGroup>());
+    moveTween = engine::TweenLocalMove(GetTransform(), outPos, 0).SetDelay(outTime).OnComplete([faded] {
+        if (engine::AlphaGroup* g = faded.Get()) g->alpha = 1;
+    });
+}
 
 void TestUIPage::PageScaleIn() {
     if (GameObject().CompareTag("TipUI")) {

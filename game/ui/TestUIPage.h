@@ -3,6 +3,8 @@
 // scales between two scales. The last call wins: each move stops the panel's
 // move (and a scale its scale) still running, so a slide-in right after a
 // slower slide-out ends in, and the tip bar's last request is what shows.
+// With reduced motion the panel does not slide: it fades in and out on its
+// alpha group, in place.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tweening/Tween.h"
@@ -32,7 +34,12 @@ public:
 private:
     void MoveTo(const engine::Vec3& position, float duration);
     void ScaleTo(const engine::Vec3& scale, float duration);
+    void FadeTo(float alpha, float duration);
+    void FadeIn();
+    void FadeOut();
 
+    // The running move (a slide, or the jump out at the end of a fade), scale and fade.
     engine::Tween moveTween;
     engine::Tween scaleTween;
+    engine::Tween alphaTween;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "ui/UIContrastColor.h"
 #include "ui/UIManager.h"
 #include "util/Utf8.h"
 
@@ -21,6 +22,13 @@ float WidthOf(engine::Component* component) {
 
 void SetMaskWidth(engine::UIImage* mask, float width) {
     if (engine::UIRect* rect = RectOf(mask)) rect->SetWidth(width);
+}
+
+// Red, or with high contrast the mask's lighter red, which the dark answer
+// text over it still stands out from.
+engine::Color WrongColour(const engine::UIImage& mask) {
+    const UIContrastColor* look = mask.GameObject().GetComponent<UIContrastColor>();
+    return look && look->HighContrast() ? look->highContrastColor : engine::Color{1, 0, 0, 1};
 }
 
 }  // namespace
@@ -43,7 +51,7 @@ engine::Routine UIAnswerLabel::GoMaskImgThread() {
     engine::UIText* answer = answerContentText.Get();
     judgeTextCount = answer ? Utf8Length(answer->text) : 0;
     engine::UIImage* mask = maskImg.Get();
-    if (mask) mask->color = answerIsRight ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
+    if (mask) mask->color = answerIsRight ? engine::Color{0, 1, 0, 1} : WrongColour(*mask);
     if (judgeTextCount < 16) {
         increaseSize = {letterSize * judgeTextCount / (sweepTime / dt) + 0.3f, 0};
     } else {

@@ -1,5 +1,6 @@
 """The pages a player expects around the race: options (music and effects
-volume, haptics) reached from the menu and the pause page, the pause page
+volume, haptics; text size, reduced motion, colour-blind colours, high
+contrast) reached from the menu and the pause page, the pause page
 reached from the game page's pause button (PauseControl on the canvas stops
 the game's time while it shows), and the page that says the bank is used up.
 GameOptions on the canvas keeps the options between runs and applies them as
@@ -23,19 +24,50 @@ def slider(name, oid, y):
     ], oid=oid)
 
 
-def blocking(name, oid, children, card=(940, 1150), real_time=False):
+def blocking(name, oid, children, card=(940, 1150), card_y=60, real_time=False):
     """A page over the game that takes every touch on its dim backdrop, its controls on a card."""
     return page(name, oid, [obj("Blocker", [rect((0, 0), anchor_min=(0, 0), anchor_max=(1, 1)),
                                             image([0, 0, 0, 0.6], raycast=True, sprite="")]),
-                            obj("Card", [rect(card, (0, 60)), image([0.1, 0.13, 0.22, 0.96], raycast=False)])] + children,
+                            obj("Card", [rect(card, (0, card_y)), image([0.1, 0.13, 0.22, 0.96], raycast=False)])]
+                + children,
                 active=False, dim=0, real_time=real_time)
+
+
+# The rows that make the game playable by more people, under the haptics row:
+# (caption, switch object name, id prefix); text size is a button that steps.
+ACCESS_ROWS = [("REDUCE MOTION", "MotionSwitch", "motion"), ("COLOUR-BLIND", "PaletteSwitch", "palette"),
+               ("HIGH CONTRAST", "ContrastSwitch", "contrast")]
+ACCESS_TOP, ACCESS_STEP = -240, 150
+
+
+def access_rows():
+    rows = [label("TextSize", "TEXT SIZE", 48, (-180, ACCESS_TOP), (520, 90), align="Left"),
+            obj("TextSizeButton", [rect((240, 100), (300, ACCESS_TOP)), image(ORANGE),
+                                   comp("Button", onClick=[listener("canvas", "GameOptions", "NextTextScale")]),
+                                   comp("UIButton", hapticType="LightImpact", audioClick="Audio/ConfirmKey")],
+                [label("Label", "100%", 48, box=(240, 100), oid="text-size-label")])]
+    for i, (caption, name, oid) in enumerate(ACCESS_ROWS):
+        y = ACCESS_TOP - (i + 1) * ACCESS_STEP
+        rows.append(label(name.replace("Switch", "Caption"), caption, 48, (-180, y), (520, 90), align="Left"))
+        rows.append(obj(name, [rect((240, 100), (300, y)), image(GREEN),
+                               comp("UIButtonSwitch", hapticType="LightImpact", audioClick="Audio/ConfirmKey")],
+                        [label("Label", "OFF", 48, box=(240, 100), oid=oid + "-label")], oid=oid + "-switch"))
+    return rows
+
+
+def access_fields():
+    fields = {"textSizeLabel": ref("text-size-label")}
+    for _, _, oid in ACCESS_ROWS:
+        fields[oid + "Switch"] = ref(oid + "-switch")
+        fields[oid + "Label"] = ref(oid + "-label")
+    return fields
 
 
 def options_page():
     haptics = obj("HapticsSwitch", [rect((260, 110), (150, -90)), image(GREEN), comp("UIButtonSwitch", hapticType="LightImpact",
                                                                                      audioClick="Audio/ConfirmKey")],
                   [label("Label", "ON", 56, box=(260, 110), oid="haptics-label")], oid="haptics-switch")
-    return blocking("OptionsPage", "page-options", [
+    return blocking("OptionsPage", "page-options", card=(940, 1700), card_y=-70, children=[
         label("Title", "OPTIONS", 110, (0, 520), (1000, 150)),
         label("Music", "MUSIC", 56, (-300, 250), (300, 80)),
         slider("MusicSlider", "music-slider", 250),
@@ -43,7 +75,8 @@ def options_page():
         slider("EffectsSlider", "effects-slider", 80),
         label("Haptics", "HAPTICS", 56, (-300, -90), (300, 80)),
         haptics,
-        button("BackButton", "BACK", (0, -380), (520, 150), ORANGE, [listener("page-options", "UIPage", "Out")]),
+    ] + access_rows() + [
+        button("BackButton", "BACK", (0, -840), (520, 150), ORANGE, [listener("page-options", "UIPage", "Out")]),
     ], real_time=True)
 
 
@@ -95,7 +128,7 @@ def menu_options_button():
 def canvas_components():
     return [comp("PauseControl", pausePage=ref("page-pause")),
             comp("GameOptions", musicSlider=ref("music-slider"), effectsSlider=ref("effects-slider"),
-                 hapticsSwitch=ref("haptics-switch"), hapticsLabel=ref("haptics-label"))]
+                 hapticsSwitch=ref("haptics-switch"), hapticsLabel=ref("haptics-label"), **access_fields())]
 
 
 def ui_game_fields():

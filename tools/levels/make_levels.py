@@ -24,6 +24,7 @@ from scene_kit import WHITE, button, comp, image, label, listener, obj, page, re
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 INK = [0.12, 0.12, 0.16, 1]
+BLACK = [0, 0, 0, 1]
 KEY_FACE = [0, 0, 0, 0.9411765]
 
 
@@ -35,7 +36,8 @@ def panel(name, oid, in_pos, out_pos, size, children, in_time=0.3, out_time=0.35
                   scaleInVal=list(scale_in), scaleOutVal=list(scale_out))
     if content_text is not None:
         fields["contentText"] = content_text
-    return obj(name, [rect(size), comp("TestUIPage", **fields)] + list(extra), children, oid=oid,
+    # The alpha group lets the panel fade instead of sliding when motion is reduced.
+    return obj(name, [rect(size), comp("TestUIPage", **fields), comp("AlphaGroup")] + list(extra), children, oid=oid,
                position=out_pos, tag=tag, scale=start_scale)
 
 
@@ -44,16 +46,23 @@ def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, ca
     """A row showing one answer: mask bar behind the text, the letter count at the right."""
     left = -width / 2 + 20
     kids = [
-        obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=tappable)]),
-        obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False)],
-            oid=mask_id, active=False),
-        obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left")], oid=answer_id),
+        obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=tappable), contrast(WHITE)]),
+        # With high contrast a wrong verdict sweeps a lighter red, so the answer over it stays readable.
+        obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False),
+                     contrast([1, 0.6, 0.6, 1])], oid=mask_id, active=False),
+        obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left"), contrast(BLACK)],
+            oid=answer_id),
         obj("Count", [rect((120, height), (width / 2 - 80, 0)), text("0", 52, INK)], oid=count_id),
     ]
     if caption:
         kids.insert(1, label("Name", caption, 40, (-width / 2 - 110, 0), (200, height), caption_colour, "Right"))
     fields = dict(answerContentText=ref(answer_id), judgeText=ref(count_id), maskImg=ref(mask_id))
     return kids, comp("UIAnswerLabel", **fields)
+
+
+def contrast(colour):
+    """The colour an image or label takes with high contrast on."""
+    return comp("UIContrastColor", highContrastColor=colour)
 
 
 # --- The on-screen keyboard ---
@@ -66,7 +75,7 @@ def key(name, caption, pos, size, method, oid, target_id):
     label_id = oid + "-label"
     return obj(name, [rect(size, pos), comp("Keyboard", targetText=ref(target_id), keyText=ref(label_id)),
                       comp("Button", onClick=[listener(oid, "Keyboard", method)])] + feedback.key_extras(name, method),
-               [obj("Face", [stretch(), image(KEY_FACE)]),
+               [obj("Face", [stretch(), image(KEY_FACE), contrast(BLACK)]),
                 obj("Label", [stretch(), text(caption, 56, WHITE)], oid=label_id)], oid=oid)
 
 
@@ -139,7 +148,7 @@ def game_page():
     panels = [
         panel("TitlePanel", "title-panel", (0, 720, 0), (0, 1250, 0), (980, 240),
               [obj("Backdrop", [stretch(), image([1, 0.62, 0.16, 1], raycast=False)]),
-               obj("Prompt", [rect((940, 220)), prompt_text()])]),
+               obj("Prompt", [rect((940, 220)), prompt_text(), contrast(BLACK)])]),
         # A tap on the answer brings the system keyboard back after a cancel or a lost focus.
         panel("InputPanel", "input", (0, 500, 0), (-1300, 500, 0), (980, 150), answer_kids,
               extra=[answer_comp, comp("Button", onClick=[listener("game-manager", "GameManager", "ReopenSystemKeyBoard")])],
@@ -188,7 +197,8 @@ def canvas():
     # Expand: the whole 1080 x 1920 layout stays on any screen, phone, tablet or desktop window.
     screen_fit = comp("UIScreenFit", onScreenKeys=ref("keyboard"), turnPage=ref("page-turn"))
     return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920], scaleMode="Expand"), comp("UIRect"), ui_game,
-                          ui_manager, screen_fit] + overlays.canvas_components() + extra_pages.canvas_components(),
+                          ui_manager, screen_fit, comp("UITextScaler")]
+               + overlays.canvas_components() + extra_pages.canvas_components(),
                [overlays.touch_catcher(), game, menu_page(), failed, succeeded, extra_pages.pause_page(),
                 extra_pages.no_questions_page(), extra_pages.options_page(), extra_pages.turn_page(),
                 overlays.click_circle()], oid="canvas")
@@ -197,7 +207,8 @@ def canvas():
 def game_manager():
     return obj("GameManager", [comp("GameManager", titleText=ref("title-panel"), invokeConfirmMethod=ref("key-confirm"),
                                     getKeyboardState=ref("diag-state"), checkSystemRun=ref("diag-run"),
-                                    isInIn=ref("diag-inin"), isAi=True, changeTarget=ref("light"))], oid="game-manager")
+                                    isInIn=ref("diag-inin"), isAi=True, changeTarget=ref("light")),
+                       comp("RacerPalette", standardColors=COLOURS, safeColors=SAFE_COLOURS)], oid="game-manager")
 
 
 def common():
@@ -229,6 +240,10 @@ GAP = 3.0           # platform between the end of one part and the next part's e
 LANE = 3.0          # between neighbouring tracks of a part
 COLOURS = [[0.2, 0.55, 1, 1], [1, 0.35, 0.3, 1], [0.3, 0.85, 0.35, 1], [1, 0.8, 0.2, 1], [0.75, 0.4, 1, 1]]
 NAMES = ["YOU", "MAX", "LUNA", "KAI", "ZOE"]
+# The colour-blind-safe set, in the same order and hue families: lightness
+# steps of 10 L* or more apart, also as red- and green-blind eyes see them.
+SAFE_COLOURS = [[0.3, 0.64, 0.82, 1], [0.58, 0.26, 0, 1], [0.5, 0.81, 0.73, 1], [0.95, 0.92, 0.41, 1],
+                [0.64, 0.38, 0.52, 1]]
 
 
 RADIUS = 3.0        # of every circular track (GameManager.radius)

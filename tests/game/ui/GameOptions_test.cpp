@@ -45,7 +45,7 @@ TEST(GameOptions, DefaultsUntilThePlayerChangesThemThenKeptInTheFile) {
 
     level.Tap("HapticsSwitch");
     EXPECT_FALSE(HapticManager::Instance()->Enabled());
-    EXPECT_EQ(level.Object("HapticsSwitch").GetComponentInChildren<engine::UIText>()->text, "OFF");
+    EXPECT_EQ(level.Object("HapticsSwitch").GetComponentInChildren<engine::UIText>(true)->text, "OFF");
     const nlohmann::json stored = StoredOptions(level);
     EXPECT_EQ(stored["haptics"], false);
     EXPECT_FLOAT_EQ(stored["effectsVolume"].get<float>(), 0.5f);
@@ -109,6 +109,51 @@ TEST(GameOptions, SlidersFollowALoudnessCurveOnTopOfTheAuthoredTrims) {
         }
     }
     EXPECT_NEAR(GameOptions::SliderDecibels(0.5f) - GameOptions::SliderDecibels(1), -10, 1e-4f) << "half way is half as loud";
+}
+
+TEST(GameOptions, StoredLooksAndMotionApplyAsTheLevelStartsAndShowOnThePage) {
+    const struct {
+        const char* file;
+        float textScale;
+        bool motion, palette, contrast;
+        const char* sizeShown;
+    } cases[] = {
+        {R"({"textScale": 1.25, "reducedMotion": true, "safePalette": true, "highContrast": true})", 1.25f, true, true,
+         true, "125%"},
+        {R"({"textScale": 3, "reducedMotion": 1, "highContrast": "on"})", 1.5f, false, false, false, "150%"},
+        {R"({"textScale": 0.5})", 1, false, false, false, "100%"},
+        {R"({"musicVolume": 0.5})", 1, false, false, false, "100%"},
+    };
+    for (const auto& c : cases) {
+        LevelFixture level;
+        level.data.Write("options.json", c.file);
+        level.Frames(1);
+        const GameOptions::Values& v = level.Object("Canvas").GetComponent<GameOptions>()->Current();
+        EXPECT_FLOAT_EQ(v.textScale, c.textScale) << c.file;
+        EXPECT_EQ(v.reducedMotion, c.motion) << c.file;
+        EXPECT_EQ(v.safePalette, c.palette) << c.file;
+        EXPECT_EQ(v.highContrast, c.contrast) << c.file;
+        EXPECT_EQ(level.Object("TextSizeButton").GetComponentInChildren<engine::UIText>(true)->text, c.sizeShown) << c.file;
+        EXPECT_EQ(level.Object("MotionSwitch").GetComponentInChildren<engine::UIText>(true)->text, c.motion ? "ON" : "OFF");
+        EXPECT_EQ(level.Object("ContrastSwitch").GetComponentInChildren<engine::UIText>(true)->text, c.contrast ? "ON" : "OFF");
+    }
+}
+
+TEST(GameOptions, TheSwitchesOfTheOptionsPageKeepTheirOptions) {
+    LevelFixture level;
+    level.Frames(1);
+    level.Tap("OptionsButton");
+    level.Seconds(0.5f);
+    for (const char* name : {"MotionSwitch", "PaletteSwitch", "ContrastSwitch"}) level.Tap(name);
+    level.Tap("TextSizeButton");
+    const nlohmann::json stored = StoredOptions(level);
+    EXPECT_EQ(stored["reducedMotion"], true);
+    EXPECT_EQ(stored["safePalette"], true);
+    EXPECT_EQ(stored["highContrast"], true);
+    EXPECT_FLOAT_EQ(stored["textScale"].get<float>(), 1.25f);
+    EXPECT_EQ(level.Object("PaletteSwitch").GetComponentInChildren<engine::UIText>(true)->text, "ON");
+    level.Tap("MotionSwitch");
+    EXPECT_EQ(StoredOptions(level)["reducedMotion"], false);
 }
 
 TEST(PauseControl, ThePauseButtonStopsTheGameUntilResumed) {

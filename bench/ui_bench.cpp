@@ -1,0 +1,46 @@
+// The text size option's cost: a frame of the level's game page, keyboard and
+// panels in, at the authored text size and at 150%, where every label is
+// watched for new text and new labels each frame (goal: under 2% of a
+// 16.67 ms frame more than at 100%).
+#include <cstdlib>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Rng.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Settings.h"
+#include "level/GameManager.h"
+#include "ui/UITextScaler.h"
+
+namespace {
+
+constexpr float FRAME = 1 / 60.0f;
+
+void BM_GamePageFrameAtTextSize(benchmark::State& state) {
+    const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
+    setenv("PLANKQUIZ_DATA_DIR", "/tmp/plankquiz-bench", 1);
+    engine::Settings::Reload();
+    engine::Random().Seed(7);
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    world.LoadSceneNow(0);
+    world.Frame(FRAME);
+    GameManager::instance->StartGame();
+    world.Find("Canvas")->GetComponent<UITextScaler>()->SetScale(static_cast<float>(state.range(0)) / 100);
+    for (int i = 0; i < 30; ++i) world.Frame(FRAME);
+    long frames = 0;
+    for (auto _ : state) {
+        world.Frame(FRAME);
+        ++frames;
+    }
+    state.counters["time_per_frame"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    engine::SetLogSink(previous);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GamePageFrameAtTextSize)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
