@@ -26,6 +26,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
+#include "ui/UIScreenFit.h"
 #include "util/TextUtils.h"
 
 namespace {
@@ -227,6 +228,9 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
                         {"pause", PageState(pages->pagePause)},
                         {"options", PageState(pages->pageOptions)},
                         {"noQuestions", PageState(pages->pageNoQuestions)}};
+        if (const UIScreenFit* fit = pages->GameObject().GetComponent<UIScreenFit>()) {
+            out["screen"] = {{"keysHidden", fit->KeysHidden()}, {"sideways", fit->Sideways()}};
+        }
     }
     return out;
 }
