@@ -99,9 +99,15 @@ public:
     // From a confirmation until the run barrier releases: a further
     // confirmation on any path is ignored, so one answer never counts twice.
     bool isAnswerRuning = false;
+    // Ours: the first finish, or the player's knock-out, ends the race. From
+    // then on nobody answers, builds, walks to a new track, contests or
+    // finishes; the scene stays as it is until the level is left.
+    bool isRaceOver = false;
     // Who stands on each prize place (first, second, third) once the race is
     // over; for the runner's summary, read by nothing in the game.
     std::vector<std::string> prizeNames;
+    // Ours: the characters on the prize places, first to third; they stay there until the level is left.
+    std::vector<engine::ObjectRef> placedCharacters;
 
     GameManager();
 
@@ -127,7 +133,11 @@ public:
     void CallSystemKeyBoard();
 
     // --- The run barrier ---
+    // Counts each character once per prompt; a second report of the same
+    // character before the barrier releases is ignored.
     void JudgeCharecterIsCompleteRun(engine::ObjectRef character);
+    // The character has reported the end of its run for the current prompt.
+    bool HasReportedRun(const engine::SceneObject& character) const;
 
     // --- The player's part changes and finish ---
     void ArrivedDestination();
@@ -170,4 +180,6 @@ private:
     std::vector<std::pair<engine::ObjectRef, int>> rankCharacter;
     int currentLevelLoad = 0;
     int tempRandomIdle = 0;
+    // Who has reported to the run barrier since completeCount was last 0.
+    std::vector<engine::ObjectRef> reportedRuns;
 };

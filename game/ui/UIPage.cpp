@@ -1,11 +1,38 @@
 #include "ui/UIPage.h"
 
 #include "audio/AudioData.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioUnit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 
 void UIPage::Start() {
     if (triggerInOnStart) onIn.Invoke();
+}
+
+void UIPage::OnDestroy() { FadeOutLoopingIn(); }
+
+void UIPage::PlayAudioIn() {
+    if (!audioIn) return;
+    if (!audioIn->loop) {
+        audioIn->Play();
+        return;
+    }
+    AudioUnit* playing = loopingIn.Get();
+    if (playing && playing->id == loopingInId && playing->IsPlaying() && !playing->isFadingOut) return;
+    AudioManager* audio = AudioManager::Instance();
+    AudioUnit* unit = audio ? audio->PlaySole(audioIn) : nullptr;
+    if (!unit) return;
+    unit->id = audio->NextAudioID();
+    loopingIn = unit;
+    loopingInId = unit->id;
+}
+
+void UIPage::FadeOutLoopingIn() {
+    AudioUnit* unit = loopingIn.Get();
+    if (unit && unit->id == loopingInId) unit->Stop();
+    loopingIn.Reset();
+    loopingInId = -1;
 }
 
 void UIPage::In() {
@@ -31,13 +58,14 @@ void UIPage::SetState(bool value) {
 engine::Routine UIPage::In_Internal() {
     co_await engine::WaitSeconds(delayIn);
     state = true;
-    if (audioIn) audioIn->Play();
+    PlayAudioIn();
     onIn.Invoke();
 }
 
 engine::Routine UIPage::Out_Internal() {
     co_await engine::WaitSeconds(delayOut);
     state = false;
+    FadeOutLoopingIn();
     if (audioOut) audioOut->Play();
     if (disactiveWhenOut) StartRoutine("Disactive");
     onOut.Invoke();

@@ -3,7 +3,9 @@
 // sound and an event at each change, and optional activation of its object
 // when it comes in and deactivation some time after it has gone out. Every
 // In or Out cancels whatever was pending on the page, so only the latest
-// request completes.
+// request completes. A looping `audioIn` (the race music) is the page's own
+// while it is in: one copy at most, faded out when the page goes out or is
+// destroyed with its scene.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -11,6 +13,7 @@
 #include "engine/sched/Routine.h"
 
 class AudioData;
+class AudioUnit;
 
 class UIPage : public engine::Component {
 public:
@@ -26,6 +29,7 @@ public:
     engine::Event onOut;
 
     void Start() override;
+    void OnDestroy() override;
 
     void In();
     void Out();
@@ -38,5 +42,12 @@ public:
     engine::Routine Disactive();
 
 private:
+    void PlayAudioIn();
+    void FadeOutLoopingIn();
+
     bool state = false;
+    // The unit playing the looping audioIn, and the id it was given then
+    // (a unit back in the pool may play something else by now).
+    engine::Ref<AudioUnit> loopingIn;
+    int loopingInId = -1;
 };
