@@ -92,9 +92,17 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
            std::to_string(static_cast<int>(accuracy * 100));
 }
 
+// Every level at every accuracy with three seeds; under the sanitizers, where
+// a level plays some 25 times slower, one seed at two accuracies.
+#ifdef PLANKQUIZ_SANITIZED
+INSTANTIATE_TEST_SUITE_P(Levels, RaceEnd,
+                         testing::Combine(testing::Range(0, 12), testing::Values(7), testing::Values(0.3f, 0.9f)),
+                         CaseName);
+#else
 INSTANTIATE_TEST_SUITE_P(Levels, RaceEnd,
                          testing::Combine(testing::Range(0, 12), testing::Values(3, 7, 11),
                                           testing::Values(0.0f, 0.3f, 0.9f, 1.0f)),
                          CaseName);
+#endif
 
 }  // namespace
