@@ -14,10 +14,9 @@
 
 namespace {
 
-// Seconds of thought before an answer, and of looking at the result page.
+// Seconds of thought before an answer.
 constexpr float THINK_MIN = 1.0f;
 constexpr float THINK_MAX = 2.5f;
-constexpr float LINGER = 2.0f;
 
 bool PageIn(const engine::Ref<UIPage>& page) {
     const UIPage* p = page.Get();
@@ -40,7 +39,8 @@ void Tap(engine::World& world, const std::string& name) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::World& w, float chance, unsigned long long seed) : world(w), rightChance(chance) {
+AutoPlayer::AutoPlayer(engine::World& w, float chance, unsigned long long seed, float lingerSeconds)
+    : world(w), rightChance(chance), linger(lingerSeconds) {
     rng.Seed(seed ^ 0x5eedb07ULL);
 }
 
@@ -55,7 +55,7 @@ void AutoPlayer::Tick(engine::FramePhase phase, float dt) {
     }
     if (ended) {
         afterEnd += dt;
-        finished = afterEnd >= LINGER;
+        finished = afterEnd >= linger;
         return;
     }
     if (!started) {

@@ -39,6 +39,8 @@ std::string HelpText() {
            "  --assets DIR       read assets from DIR instead of the built-in folder\n"
            "  --autoplay [P]     a bot plays the level until it ends, right with probability P\n"
            "                     (default 0.8); the run stops on the succeeded or failed page\n"
+           "  --linger S         with --autoplay, go on S simulated seconds after the first end\n"
+           "                     page before stopping (default 2)\n"
            "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
            "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
            "  --check-scene N    check the course of scene N (or all); exit 1 on any problem\n"
@@ -107,6 +109,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
                 if (real < 0 || real > 1) return fail("--autoplay needs a probability from 0 to 1, not '" + args[i] + "'");
                 options.autoplay = static_cast<float>(real);
             }
+        } else if (flag == "--linger") {
+            if (!value(text)) return false;
+            if (!ReadDouble(text, real) || real < 0) return fail("--linger needs a number of seconds, not '" + text + "'");
+            options.linger = real;
         } else if (flag == "--no-analytics") {
             options.noAnalytics = true;
         } else if (flag == "--check-scene") {

@@ -28,6 +28,8 @@ struct Options {
     bool noAnalytics = false;
     // Set: a bot plays the level, answering right with this probability.
     std::optional<float> autoplay;
+    // With autoplay: simulated seconds the run goes on after the first end page.
+    double linger = 2;
     // Set: check this question bank file and exit.
     std::string checkBankPath;
     // Set: check this level scene's course ("all" for every one) and exit.

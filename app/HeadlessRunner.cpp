@@ -3,6 +3,7 @@
 #include "AutoPlayer.h"
 #include "ScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Rng.h"
@@ -40,6 +42,12 @@ long FrameLimit(const Options& o) {
     return std::lround(DEFAULT_SECONDS * o.fps);
 }
 
+// Units of the music group playing now (a fading copy counts).
+int MusicUnitsPlaying() {
+    const AudioManager* audio = AudioManager::Existing();
+    return audio ? audio->PlayingUnits(AudioData::MixerGroup::Music) : 0;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& o) {
@@ -59,9 +67,13 @@ int RunHeadless(const Options& o) {
     if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
 
     AutoPlayer* bot = nullptr;
-    if (o.autoplay) bot = &world.Own(std::make_unique<AutoPlayer>(world, *o.autoplay, o.seed), {engine::FramePhase::Input});
+    if (o.autoplay) {
+        bot = &world.Own(std::make_unique<AutoPlayer>(world, *o.autoplay, o.seed, static_cast<float>(o.linger)),
+                         {engine::FramePhase::Input});
+    }
     const long limit = bot && !o.frames && !o.seconds ? std::lround(AUTOPLAY_LIMIT_SECONDS * o.fps) : FrameLimit(o);
     const float frameTime = 1.0f / o.fps;
+    int musicPeak = 0;
     for (long frame = 0; limit < 0 ? !script.Finished() : frame < limit; ++frame) {
         if (bot && bot->Finished()) break;
         std::string failure;
@@ -72,14 +84,21 @@ int RunHeadless(const Options& o) {
         }
         world.Frame(frameTime);
         script.AfterFrame();
+        musicPeak = std::max(musicPeak, MusicUnitsPlaying());
     }
+    const auto dump = [&] {
+        nlohmann::ordered_json state = engine::DumpWorld(world);
+        // The most music units heard at once in any frame of the run.
+        state["musicUnitsPeak"] = musicPeak;
+        return state.dump(2);
+    };
 
     if (bot && !bot->Finished() && !o.frames && !o.seconds) {
         engine::Log("autoplay: the level did not end within " + std::to_string(static_cast<int>(AUTOPLAY_LIMIT_SECONDS / 60)) + " minutes");
-        if (o.dumpState) std::cout << engine::DumpWorld(world).dump(2) << "\n";
+        if (o.dumpState) std::cout << dump() << "\n";
         return 1;
     }
-    if (o.dumpState) std::cout << engine::DumpWorld(world).dump(2) << "\n";
+    if (o.dumpState) std::cout << dump() << "\n";
     std::cout.flush();
     return 0;
 }

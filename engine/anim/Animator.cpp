@@ -14,7 +14,9 @@ void Animator::Unknown(const std::string& what, const std::string& name) const {
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (controller && !controller->HasParameter(name)) Unknown("parameter", name);
-    bools[name] = value;
+    bool& flag = bools[name];
+    if (flag != value) playedStateShows = false;
+    flag = value;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -25,15 +27,21 @@ bool Animator::GetBool(const std::string& name) const {
 void Animator::Play(const std::string& name) {
     if (controller && !controller->FindState(name)) Unknown("state", name);
     state = name;
+    playedStateShows = true;
     stateStart = GetTime().time;
+}
+
+std::string Animator::ShownState() const {
+    if (playedStateShows) return state;
+    if (GetBool("IsCarry")) return "Carry";
+    if (GetBool("IsWalking")) return "Walk";
+    if (GetBool("IsRandomIdle") && !state.empty()) return state;
+    return controller ? controller->defaultState : std::string("Idle");
 }
 
 std::string Animator::CurrentClip() const {
     if (!controller) return "";
-    const char* moving = GetBool("IsCarry") ? "Carry" : GetBool("IsWalking") ? "Walk" : nullptr;
-    const AnimatorState* s = moving ? controller->FindState(moving) : nullptr;
-    if (!s && GetBool("IsRandomIdle")) s = controller->FindState(state);
-    if (!s && state == "Excited") s = controller->FindState(state);
+    const AnimatorState* s = controller->FindState(ShownState());
     if (!s) s = controller->FindState(controller->defaultState);
     return s ? s->clip : "";
 }

@@ -20,11 +20,18 @@ public:
     void SetBool(const std::string& name, bool value);
     // false for a parameter never set.
     bool GetBool(const std::string& name) const;
-    // Switches to `state` at once, from its start.
+    // Switches to `state` at once, from its start. A state played by name
+    // shows until one of the bool parameters changes value after this call.
     void Play(const std::string& state);
+    // The state played by name last (whether it still shows or not).
     const std::string& CurrentState() const { return state; }
-    // The clip the renderer poses: the state's clip; while walking or carrying
-    // and no idle plays, the walk or carry clip; "" without a controller.
+    // The state that shows: the one played by name while no parameter has
+    // changed since; else "Carry" or "Walk" while "IsCarry" or "IsWalking"
+    // is set; else the state played last while "IsRandomIdle" is set; else
+    // the controller's default state.
+    std::string ShownState() const;
+    // The clip the renderer poses: the shown state's clip (the default
+    // state's for an unknown name); "" without a controller.
     std::string CurrentClip() const;
     // Game seconds since the current state began.
     float StateTime() const;
@@ -34,6 +41,8 @@ private:
 
     std::map<std::string, bool> bools;
     std::string state;
+    // The state played by name shows until a parameter changes.
+    bool playedStateShows = false;
     double stateStart = 0;
     mutable std::set<std::string> reported;
 };

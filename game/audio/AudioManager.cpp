@@ -57,6 +57,26 @@ AudioUnit* AudioManager::Play(std::string_view name) {
     return Play((*category)[name], engine::Vec3(0, 0, 0), 1);
 }
 
+AudioUnit* AudioManager::PlaySole(const std::shared_ptr<AudioData>& audioData) {
+    if (!audioData) return nullptr;
+    for (const engine::Ref<AudioUnit>& made : audioUnits) {
+        AudioUnit* unit = made.Get();
+        if (!unit || unit->GetAudioData() != audioData || !unit->IsPlaying()) continue;
+        unit->OnAudioFinishPlaying();
+        if (engine::AudioPlayer* player = unit->AudioSource()) player->Stop();
+    }
+    return Play(audioData);
+}
+
+int AudioManager::PlayingUnits(AudioData::MixerGroup group) const {
+    int playing = 0;
+    for (const engine::Ref<AudioUnit>& made : audioUnits) {
+        AudioUnit* unit = made.Get();
+        if (unit && unit->GetAudioData() && unit->GetAudioData()->mixerGroup == group && unit->IsPlaying()) ++playing;
+    }
+    return playing;
+}
+
 void AudioManager::PlayQueued(const engine::Vec3& position, const std::shared_ptr<AudioData>& audioData, float volume) {
     if (static_cast<int>(playQueue.Count()) > playQueueMaxLength) return;
     PlayQueueInfo info;

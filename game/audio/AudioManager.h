@@ -77,6 +77,8 @@ public:
     // The manager, made from "SYS Audio Manager" when there is none (nullptr
     // after a log line when the template cannot be copied).
     static AudioManager* Instance();
+    // The manager if one was made, without making one.
+    static AudioManager* Existing() { return instance.Get(); }
 
     // --- Playing ---
     // Sets up an idle unit for `audioData` and starts it at `position`; the
@@ -86,6 +88,11 @@ public:
     AudioUnit* Play(const std::shared_ptr<AudioData>& audioData);
     // The catalogue's sound of that name; nullptr when it has none.
     AudioUnit* Play(std::string_view name);
+    // Plays `audioData` as the only copy of it: any unit still playing it
+    // (a copy fading out, say) stops at once first.
+    AudioUnit* PlaySole(const std::shared_ptr<AudioData>& audioData);
+    // Units playing now whose sound goes through `group`, fading ones included.
+    int PlayingUnits(AudioData::MixerGroup group) const;
     // Plays later, one request per playQueueGap, at (x, y, 0); dropped when
     // the queue already holds more than playQueueMaxLength.
     void PlayQueued(const engine::Vec3& position, const std::shared_ptr<AudioData>& audioData, float volume);

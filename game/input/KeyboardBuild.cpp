@@ -54,7 +54,8 @@ engine::Routine Keyboard::WaitForRun(bool asr) {
     co_await engine::WaitSeconds((ui ? ui->goMaskImgTime : 0) + 1.2f);
     HideUIForCharacterRun();
     GameManager* game = GameManager::instance.Get();
-    if (!game) co_return;
+    // The race may have ended while the answers were shown: nobody builds then.
+    if (!game || game->isRaceOver) co_return;
     PlayerController* player = Player();
     if (asr && player) {
         // Exactly the judged answer becomes planks, whatever was pressed since.

@@ -101,9 +101,15 @@ public:
     bool isAnswerRuning = false;
     // Set by ReStartGame for the level it reloads, which takes it at creation.
     static bool startOnLoad;
+    // Ours: the first finish, or the player's knock-out, ends the race. From
+    // then on nobody answers, builds, walks to a new track, contests or
+    // finishes; the scene stays as it is until the level is left.
+    bool isRaceOver = false;
     // Who stands on each prize place (first, second, third) once the race is
     // over; for the runner's summary, read by nothing in the game.
     std::vector<std::string> prizeNames;
+    // Ours: the characters on the prize places, first to third; they stay there until the level is left.
+    std::vector<engine::ObjectRef> placedCharacters;
 
     GameManager();
 
@@ -132,7 +138,11 @@ public:
     void ReopenSystemKeyBoard();
 
     // --- The run barrier ---
+    // Counts each character once per prompt; a second report of the same
+    // character before the barrier releases is ignored.
     void JudgeCharecterIsCompleteRun(engine::ObjectRef character);
+    // The character has reported the end of its run for the current prompt.
+    bool HasReportedRun(const engine::SceneObject& character) const;
 
     // --- The player's part changes and finish ---
     void ArrivedDestination();
@@ -191,4 +201,6 @@ private:
     bool isStarted = false;
     bool isLeaving = false;
     bool startsAtOnce = false;
+    // Who has reported to the run barrier since completeCount was last 0.
+    std::vector<engine::ObjectRef> reportedRuns;
 };

@@ -110,10 +110,27 @@ void GameManager::MirrorSystemKeyboard() {
 
 // --- The run barrier ---
 
+bool GameManager::HasReportedRun(const engine::SceneObject& character) const {
+    // completeCount goes back to 0 at every release and every confirmation: a new prompt.
+    if (completeCount == 0) return false;
+    for (const engine::ObjectRef& reported : reportedRuns) {
+        if (reported.Get() == &character) return true;
+    }
+    return false;
+}
+
 void GameManager::JudgeCharecterIsCompleteRun(engine::ObjectRef character) {
+    // After the race no prompt comes back.
+    if (isRaceOver) return;
     engine::SceneObject* object = character.Get();
-    if (object && (object->CompareTag("Player") || object->CompareTag("Enemy"))) completeCount += 1;
+    if (completeCount == 0) reportedRuns.clear();
+    if (object && (object->CompareTag("Player") || object->CompareTag("Enemy"))) {
+        if (HasReportedRun(*object)) return;
+        reportedRuns.emplace_back(object);
+        completeCount += 1;
+    }
     if (completeCount != characterCount) return;
+    reportedRuns.clear();
     if (UIManager* ui = UIManager::instance.Get()) {
         if (TestUIPage* title = ui->titleUI.Get()) title->PageIn();
         if (TestUIPage* input = ui->inputObjUI.Get()) input->PageIn();

@@ -36,7 +36,7 @@ engine::Routine GameManager::CarryBridgesNew() {
 
 void GameManager::ChangePartAndChoiceTrack() {
     PlayerController* p = PlayerOf(*this);
-    if (!p) return;
+    if (!p || p->isDead || isRaceOver) return;
     p->currentPart += 1;
     const int q = p->currentPart;
     if (q > static_cast<int>(partWithLevelList.size()) - 1) {
@@ -89,7 +89,7 @@ void GameManager::ArrivedOnTrack(int part) {
 engine::Routine GameManager::BackBridgesNew() {
     co_await engine::WaitSeconds(bridgeDownSpeed);
     PlayerController* p = PlayerOf(*this);
-    if (!p || p->isDead) co_return;
+    if (!p || p->isDead || isRaceOver) co_return;
     overstepBrigeCount = 0;
     playerBridgeStartPos = p->playerBridgeStartPos;
     engine::SceneObject* holder = p->playerBridgeStartPos.Get();

@@ -3,6 +3,7 @@
 // the runner's state summary.
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -146,8 +147,17 @@ bool PanelIn(const engine::Ref<TestUIPage>& panel) {
     return p && glm::distance(p->GetTransform().LocalPosition(), p->inPos) < 0.5f;
 }
 
-// Where each character stands in the race.
-nlohmann::ordered_json CharacterState(const engine::SceneObject& object) {
+// The prize place (1 to 3) the character stands on, 0 for none.
+int PrizePlaceUnder(const GameManager& game, const engine::SceneObject& object) {
+    for (size_t k = 0; k < game.acceptPrizeList.size(); ++k) {
+        const engine::SceneObject* prize = game.acceptPrizeList[k].Get();
+        if (prize && glm::distance(prize->transform.Position(), object.transform.Position()) < 0.01f) return static_cast<int>(k) + 1;
+    }
+    return 0;
+}
+
+// Where each character stands in the race, and what it shows.
+nlohmann::ordered_json CharacterState(const GameManager& game, const engine::SceneObject& object) {
     nlohmann::ordered_json out = {{"name", object.name}};
     auto fill = [&](const auto& c) {
         out["currentPart"] = c.currentPart;
@@ -155,11 +165,14 @@ nlohmann::ordered_json CharacterState(const engine::SceneObject& object) {
         out["targetBridgeIndex"] = c.targetBridgeIndex;
         out["totalBridge"] = c.totalBridge;
         out["isDead"] = c.isDead;
+        out["knocked"] = c.isDead;
         out["isInPlatForm"] = c.isInPlatForm;
     };
     if (const PlayerController* p = object.GetComponent<PlayerController>()) fill(*p);
     if (const EnemyController* e = object.GetComponent<EnemyController>()) fill(*e);
+    if (const engine::Animator* animator = object.GetComponentInChildren<engine::Animator>(true)) out["state"] = animator->ShownState();
     if (const FXRagdoll* ragdoll = object.GetComponent<FXRagdoll>()) out["ragdoll"] = ragdoll->EnableRagdoll();
+    out["prizePlace"] = PrizePlaceUnder(game, object);
     const engine::Vec3 at = object.transform.Position();
     out["position"] = {std::round(static_cast<double>(at.x) * 1000) / 1000, std::round(static_cast<double>(at.y) * 1000) / 1000,
                        std::round(static_cast<double>(at.z) * 1000) / 1000};
@@ -185,9 +198,9 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
     const GameManager* game = GameManager::instance.Get();
     if (!game) return out;
     nlohmann::ordered_json characters = nlohmann::ordered_json::array();
-    if (const engine::SceneObject* player = game->player.Get()) characters.push_back(CharacterState(*player));
+    if (const engine::SceneObject* player = game->player.Get()) characters.push_back(CharacterState(*game, *player));
     for (const engine::ObjectRef& rival : game->enemyList) {
-        if (const engine::SceneObject* object = rival.Get()) characters.push_back(CharacterState(*object));
+        if (const engine::SceneObject* object = rival.Get()) characters.push_back(CharacterState(*game, *object));
     }
     out["characters"] = std::move(characters);
     out["confetti"] = ConfettiState(game->confettiArr);
@@ -231,6 +244,11 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
         if (const UIScreenFit* fit = pages->GameObject().GetComponent<UIScreenFit>()) {
             out["screen"] = {{"keysHidden", fit->KeysHidden()}, {"sideways", fit->Sideways()}};
         }
+        // The level's end pages that are in.
+        nlohmann::ordered_json ends = nlohmann::ordered_json::array();
+        if (const UIPage* failed = pages->pageFailed.Get(); failed && failed->State()) ends.push_back("failed");
+        if (const UIPage* succeeded = pages->pageSucceeded.Get(); succeeded && succeeded->State()) ends.push_back("succeeded");
+        out["endPages"] = std::move(ends);
     }
     return out;
 }

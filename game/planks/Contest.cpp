@@ -9,6 +9,7 @@
 #include "level/GameManager.h"
 #include "planks/Bridge.h"
 #include "race/EnemyController.h"
+#include "race/Finish.h"
 #include "race/PlayerController.h"
 
 namespace {
@@ -86,40 +87,60 @@ void ThrowSpine(engine::SceneObject& character, const engine::ObjectRef& spine) 
     body->AddForce(engine::Vec3(0, 1, -1) * game->tForce, engine::ForceMode::Force);
 }
 
-void KnockRivalDown(EnemyController& rival, bool byPlayer, std::vector<engine::ObjectRef>& working) {
+bool ContestsCount() {
+    const GameManager* game = GameManager::instance.Get();
+    return game && !game->isRaceOver;
+}
+
+bool KnockRivalDown(EnemyController& rival, std::vector<engine::ObjectRef>& working) {
+    if (rival.isDead) return false;
+    rival.isDead = true;
     SetShown(rival.enemyName, false);
     SetShown(rival.enemyNationalFlag, false);
-    if (!byPlayer) rival.isDead = true;
-    rival.twee.Kill();
+    rival.DropPendingRun();
     rival.SetRandomIdleAni();
     SetCharacterBodyActive(rival.GameObject(), false);
     ThrowSpine(rival.GameObject(), rival.enemySpine);
     KnockOffCarried(rival.enemyCarryBridgePos, working);
-    GameManager* game = GameManager::instance.Get();
-    if (byPlayer) {
-        rival.isCompleteRun = true;
-        if (game) game->JudgeCharecterIsCompleteRun(&rival.GameObject());
-    } else if (!rival.isCompleteRun && game) {
-        game->JudgeCharecterIsCompleteRun(&rival.GameObject());
-    }
+    rival.isCompleteRun = true;
+    if (GameManager* game = GameManager::instance.Get()) game->JudgeCharecterIsCompleteRun(&rival.GameObject());
+    return true;
 }
 
-void RestoreRival(EnemyController& rival) {
-    engine::SceneObject& object = rival.GameObject();
-    if (engine::Animator* animator = object.GetComponentInChildren<engine::Animator>(true)) animator->SetEnabled(true);
-    if (engine::SceneObject* origin = rival.enemyOriginStartPos.Get()) {
-        object.transform.SetParent(origin->transform.Parent(), false);
-        object.transform.SetPosition(origin->transform.Position());
-    }
-    if (engine::SceneObject* spine = rival.enemySpine.Get()) {
+void StandUp(engine::SceneObject& character) {
+    SetCharacterBodyActive(character, true);
+    const PlayerController* player = character.GetComponent<PlayerController>();
+    EnemyController* rival = character.GetComponent<EnemyController>();
+    const engine::ObjectRef spineRef = player ? player->playerSpine : rival ? rival->enemySpine : engine::ObjectRef();
+    if (engine::SceneObject* spine = spineRef.Get()) {
         if (engine::Body* body = spine->GetComponent<engine::Body>()) {
             body->isKinematic = true;
             body->velocity = engine::Vec3(0, 0, 0);
+            body->angularVelocity = engine::Vec3(0, 0, 0);
         }
         if (const SpineRest* rest = spine->GetComponent<SpineRest>()) {
             spine->transform.SetLocalPosition(rest->position);
             spine->transform.SetLocalRotation(rest->rotation);
         }
+    }
+    if (player) {
+        SetShown(player->playerName, true);
+        SetShown(player->playerNationalFlag, true);
+    }
+    if (rival) {
+        SetShown(rival->enemyName, true);
+        SetShown(rival->enemyNationalFlag, true);
+        rival->isDead = false;
+    }
+}
+
+void RestoreRival(EnemyController& rival) {
+    if (IsPlaced(rival.GameObject())) return;
+    engine::SceneObject& object = rival.GameObject();
+    rival.DropPendingRun();
+    if (engine::SceneObject* origin = rival.enemyOriginStartPos.Get()) {
+        object.transform.SetParent(origin->transform.Parent(), false);
+        object.transform.SetPosition(origin->transform.Position());
     }
     rival.currentPart = 0;
     rival.currnetBridgeIndex = 0;
@@ -127,8 +148,5 @@ void RestoreRival(EnemyController& rival) {
     rival.totalBridge = 0;
     rival.enemyBridgeStartPos = rival.enemyOriginBridgeStartPos;
     rival.isInPlatForm = false;
-    if (engine::BoxVolume* box = object.GetComponent<engine::BoxVolume>()) box->SetEnabled(true);
-    SetShown(rival.enemyName, true);
-    SetShown(rival.enemyNationalFlag, true);
-    rival.isDead = false;
+    StandUp(object);
 }

@@ -43,11 +43,20 @@ void KnockOffCarried(const engine::ObjectRef& carryPoint, std::vector<engine::Ob
 void SetCharacterBodyActive(engine::SceneObject& character, bool active);
 void ThrowSpine(engine::SceneObject& character, const engine::ObjectRef& spine);
 
-// Knocks a rival down: name and flag hidden, walk stopped, limp, thrown,
-// planks knocked off, counted as finished for the prompt. The player's
-// handler marks it finished whatever it was; a rival's handler only when it
-// was still running, and marks it dead at once.
-void KnockRivalDown(EnemyController& rival, bool byPlayer, std::vector<engine::ObjectRef>& working);
+// No contest counts once the race is over.
+bool ContestsCount();
 
-// Brings a rival back to its start: part 0, no planks counted.
+// Knocks a rival down: name and flag hidden, its pending answer, build, walk
+// and part change dropped, limp, thrown, planks knocked off, and counted as
+// finished for the prompt (the run barrier counts it once). false, doing
+// nothing, for a rival already down: two knocks in one step are one.
+bool KnockRivalDown(EnemyController& rival, std::vector<engine::ObjectRef>& working);
+
+// A knocked character on its feet again where it lies: controller, collision
+// volume, spine at rest, name and flag shown, no longer dead.
+void StandUp(engine::SceneObject& character);
+
+// Brings a rival back to its start: part 0, no planks counted, no walk
+// running, nothing carried. Nothing happens to a rival placed at the finish,
+// which was stood up there.
 void RestoreRival(EnemyController& rival);

@@ -7,6 +7,7 @@
 #include "planks/Contest.h"
 #include "race/Characters.h"
 #include "race/EnemyController.h"
+#include "race/Finish.h"
 #include "race/PlayerController.h"
 #include "ui/TestUIPage.h"
 #include "ui/UIGame.h"
@@ -14,6 +15,7 @@
 #include "ui/UIPage.h"
 
 void EnemyCollider::OnTriggerEnter(engine::SceneObject& other) {
+    if (!ContestsCount()) return;
     if (other.CompareTag("Player")) {
         GetComparisonValueWithPlayer(&other);
         if (SelfWins(ContenderOf(GameObject()), ContenderOf(other), true)) PlayerReset(&other);
@@ -49,6 +51,8 @@ void EnemyCollider::PlayerReset(engine::ObjectRef player) {
     SetCharacterBodyActive(*object, false);
     ThrowSpine(*object, p->playerSpine);
     KnockOffCarried(p->playerCarryBridgePos, tempBridgeArr);
+    // The player is out: the race ends here, and nothing moves it again.
+    StopTheRace();
     if (UIGame* pages = UIGame::instance.Get()) {
         if (UIPage* failed = pages->pageFailed.Get()) failed->In();
     }
@@ -62,8 +66,7 @@ void EnemyCollider::CharacterReset(engine::ObjectRef character) {
     engine::SceneObject* object = character.Get();
     EnemyController* rival = object ? object->GetComponent<EnemyController>() : nullptr;
     if (!rival) return;
-    KnockRivalDown(*rival, false, tempBridgeArr);
-    StartRoutine(CharacterResetPart2(character), "CharacterResetPart2");
+    if (KnockRivalDown(*rival, tempBridgeArr)) StartRoutine(CharacterResetPart2(character), "CharacterResetPart2");
 }
 
 engine::Routine EnemyCollider::CharacterResetPart2(engine::ObjectRef character) {

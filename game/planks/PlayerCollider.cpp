@@ -6,7 +6,7 @@
 #include "race/EnemyController.h"
 
 void PlayerCollider::OnTriggerEnter(engine::SceneObject& other) {
-    if (!other.CompareTag("Enemy")) return;
+    if (!other.CompareTag("Enemy") || !ContestsCount()) return;
     GetComparisonValue(&other);
     if (SelfWins(ContenderOf(GameObject()), ContenderOf(other), false)) CharacterReset(&other);
 }
@@ -25,14 +25,10 @@ void PlayerCollider::CharacterReset(engine::ObjectRef character) {
     engine::SceneObject* object = character.Get();
     EnemyController* rival = object ? object->GetComponent<EnemyController>() : nullptr;
     if (!rival) return;
-    KnockRivalDown(*rival, true, tempBridgeArr);
-    StartRoutine(CharacterResetPart2(character), "CharacterResetPart2");
+    if (KnockRivalDown(*rival, tempBridgeArr)) StartRoutine(CharacterResetPart2(character), "CharacterResetPart2");
 }
 
 engine::Routine PlayerCollider::CharacterResetPart2(engine::ObjectRef character) {
-    if (engine::SceneObject* object = character.Get()) {
-        if (EnemyController* rival = object->GetComponent<EnemyController>()) rival->isDead = true;
-    }
     co_await engine::WaitSeconds(3);
     engine::SceneObject* object = character.Get();
     if (EnemyController* rival = object ? object->GetComponent<EnemyController>() : nullptr) RestoreRival(*rival);

@@ -33,6 +33,15 @@ engine::Color EnemyController::Colour() const {
 void EnemyController::ChoiceAnswerContent() {
     GameManager* game = GameManager::instance.Get();
     if (!game) return;
+    // Knocked down when the prompt comes: no answer, and done for it at once.
+    sitsOutPrompt = isDead;
+    if (sitsOutPrompt) {
+        isAnswer = false;
+        contentStr.clear();
+        isCompleteRun = true;
+        game->JudgeCharecterIsCompleteRun(&GameObject());
+        return;
+    }
     engine::Rng& rng = engine::Random();
     tempRandomAnswerIsRight = rng.Range(0, static_cast<int>(game->randomAnswerSuccessRate.size()));
     const auto verdict = game->randomAnswerSuccessRate.find(tempRandomAnswerIsRight);
@@ -55,6 +64,12 @@ void EnemyController::ChoiceAnswerContent() {
 
 void EnemyController::EnemyAnswerQuestion() {
     GameManager* game = GameManager::instance.Get();
+    if (game && game->isRaceOver) return;
+    if (isDead || sitsOutPrompt) {
+        // Its answer was dropped at the knock; the barrier counts it once.
+        if (game) game->JudgeCharecterIsCompleteRun(&GameObject());
+        return;
+    }
     if (isAnswer) {
         CreateAndMoveNew();
     } else {
@@ -110,6 +125,8 @@ engine::Routine EnemyController::BurnBridge(engine::ObjectRef bInBridge, engine:
 }
 
 void EnemyController::EnemyMoveByDopath() {
+    const GameManager* game = GameManager::instance.Get();
+    if (isDead || (game && game->isRaceOver)) return;
     isCompleteRun = false;
     SetCarryAni();
     engine::PathDef path;
@@ -146,8 +163,7 @@ void EnemyController::EndOfWalk() {
 engine::Routine EnemyController::BeginReckonByTime() { return RunClock(reckonTimeValue); }
 
 void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
-    if (aniThread) StopRoutine(aniThread);
-    aniThread = 0;
+    StopIdleCycle();
     engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0);
     SetAnimatorBool(GameObject(), "IsRandomIdle", false);
     SetAnimatorBool(GameObject(), offFlag, false);
@@ -157,6 +173,20 @@ void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
 void EnemyController::SetCarryAni() { SetMovingMode("IsCarry", "IsWalking"); }
 
 void EnemyController::SetWalkAni() { SetMovingMode("IsWalking", "IsCarry"); }
+
+// By name: a second random idle mode starts a second cycle over the one remembered.
+void EnemyController::StopIdleCycle() {
+    StopRoutine("PlayRandomIdleAniWithInterval");
+    aniThread = 0;
+}
+
+void EnemyController::DropPendingRun() {
+    StopRoutine("BurnBridge");
+    StopRoutine("CarryBridgesNew");
+    StopRoutine("BackBridgesNew");
+    twee.Kill();
+    tweeRotate.Kill();
+}
 
 void EnemyController::SetRandomIdleAni() {
     aniThread = StartRoutine(PlayRandomIdleAniWithInterval(), "PlayRandomIdleAniWithInterval");
@@ -181,7 +211,7 @@ engine::Routine EnemyController::CarryBridgesNew() {
 
 void EnemyController::ChangePartAndChoiceTrack() {
     GameManager* game = GameManager::instance.Get();
-    if (!game) return;
+    if (!game || isDead || game->isRaceOver) return;
     currentPart += 1;
     const int q = currentPart;
     if (q > static_cast<int>(game->partWithLevelList.size()) - 1) {
@@ -231,7 +261,7 @@ engine::Routine EnemyController::BackBridgesNew() {
     const GameManager* game = GameManager::instance.Get();
     co_await engine::WaitSeconds(game ? game->bridgeDownSpeed : 0);
     overstepBrigeCountInPlatform = 0;
-    if (isDead) co_return;
+    if (isDead || (game && game->isRaceOver)) co_return;
     engine::SceneObject* holder = enemyBridgeStartPos.Get();
     engine::SceneObject* carry = enemyCarryBridgePos.Get();
     const int m = carry ? carry->transform.ChildCount() : 0;

@@ -72,6 +72,12 @@ public:
     void ArrivedAcceptPrize();
     engine::Routine DestoryBridgeAndShowConfetti(engine::ObjectRef charater);
 
+    // --- Stopping ---
+    // Drops what is under way: the lighting of its build, its walk and turn,
+    // and a pending part change or laying of carried planks.
+    void DropPendingRun();
+    void StopIdleCycle();
+
     // The answer picked at the latest draw.
     int RandomAnswerNum() const { return randomAnswerNum; }
     int CurrentAnswerContentCount() const { return currentAnswerContentCount; }
@@ -100,4 +106,6 @@ private:
     int ttttt = 0;
     float randomPRIWaitTime = 0;
     float randomPRIPlayTime = 0;
+    // Down when the prompt came: it answers nothing to it (ours).
+    bool sitsOutPrompt = false;
 };

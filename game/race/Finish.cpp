@@ -8,9 +8,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Settings.h"
 #include "engine/services/Analytics.h"
+#include "engine/tweening/TweenSystem.h"
 #include "engine/tweening/Tweening.h"
 #include "level/GameManager.h"
 #include "planks/Bridge.h"
+#include "planks/Contest.h"
 #include "race/Characters.h"
 #include "race/EnemyController.h"
 #include "race/PlayerController.h"
@@ -51,13 +53,36 @@ void SwitchToCeremony(const GameManager& game) {
     if (engine::SceneObject* ceremony = game.vCam2.Get()) ceremony->SetActive(true);
 }
 
+// A character about to be placed stands still for the ceremony: on its feet
+// (its pending restore is cancelled by being placed), no move or turn left
+// running, no idle cycle, neither carrying nor walking, so the state played
+// next shows.
+void ReadyForCeremony(engine::SceneObject& character) {
+    if (const EnemyController* e = character.GetComponent<EnemyController>(); e && e->isDead) StandUp(character);
+    engine::Tweens().KillTweensOf(&character);
+    if (PlayerController* p = character.GetComponent<PlayerController>()) p->StopIdleCycle();
+    if (EnemyController* e = character.GetComponent<EnemyController>()) {
+        e->StopIdleCycle();
+        e->DropPendingRun();
+    }
+    SetAnimatorBool(character, "IsCarry", false);
+    SetAnimatorBool(character, "IsWalking", false);
+}
+
 void Place(engine::SceneObject& character, engine::SceneObject& prize, bool reparent,
            const std::function<void(engine::ObjectRef)>& removePlanks) {
+    ReadyForCeremony(character);
     engine::TweenMove(character.transform, prize.transform.Position(), 0);
     engine::TweenRotate(character.transform, {0, 180, 0}, 0);
     PlayAnimatorState(character, "Excited");
     if (reparent) character.transform.SetParent(&prize.transform, true);
     if (removePlanks) removePlanks(&character);
+}
+
+std::vector<engine::ObjectRef> Characters(const GameManager& game) {
+    std::vector<engine::ObjectRef> all{game.player};
+    all.insert(all.end(), game.enemyList.begin(), game.enemyList.end());
+    return all;
 }
 
 }  // namespace
@@ -97,42 +122,66 @@ void DestroyCarriedPlanks(const engine::ObjectRef& character) {
     }
 }
 
+bool IsPlaced(const engine::SceneObject& character) {
+    const GameManager* game = GameManager::instance.Get();
+    if (!game) return false;
+    for (const engine::ObjectRef& placed : game->placedCharacters) {
+        if (placed.Get() == &character) return true;
+    }
+    return false;
+}
+
+void StopTheRace() {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    game->isRaceOver = true;
+    for (const engine::ObjectRef& character : Characters(*game)) {
+        engine::SceneObject* object = character.Get();
+        if (!object) continue;
+        Kill(object, true);
+        if (EnemyController* e = object->GetComponent<EnemyController>()) {
+            e->DropPendingRun();
+            SetAnimatorBool(*object, "IsWalking", false);
+        }
+    }
+}
+
 void RunFinish(const FinishDef& def, RankList& rankCharacter) {
     GameManager* game = GameManager::instance.Get();
-    if (!game || !def.finisher) return;
+    if (!game || !def.finisher || game->isRaceOver) return;
     if (def.byPlayer) game->isArrivedDestination = true;
     SwitchToCeremony(*game);
     if (def.removePlanks) def.removePlanks(def.finisher);
 
-    if (engine::SceneObject* player = game->player.Get()) rankCharacter.emplace_back(player, TotalOf(*player));
-    for (const engine::ObjectRef& rival : game->enemyList) {
-        engine::SceneObject* object = rival.Get();
-        if (!object) continue;
-        if (def.byPlayer) Kill(object, true);
-        rankCharacter.emplace_back(object, TotalOf(*object));
+    for (const engine::ObjectRef& character : Characters(*game)) {
+        if (engine::SceneObject* object = character.Get()) rankCharacter.emplace_back(object, TotalOf(*object));
     }
     std::stable_sort(rankCharacter.begin(), rankCharacter.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     for (const auto& [character, total] : rankCharacter) {
         if (const engine::SceneObject* object = character.Get()) engine::Log(object->name + ":" + std::to_string(total));
     }
-    if (!def.byPlayer) {
-        Kill(game->player.Get(), false);
-        for (const engine::ObjectRef& rival : game->enemyList) {
-            Kill(rival.Get(), false);
-            if (engine::SceneObject* object = rival.Get()) SetAnimatorBool(*object, "IsWalking", false);
-        }
+    StopTheRace();
+
+    // Places 2 and 3: the two highest totals among the others, the later-added of equals first.
+    std::vector<engine::SceneObject*> others;
+    for (const auto& entry : rankCharacter) {
+        engine::SceneObject* object = entry.first.Get();
+        if (object && object != def.finisher) others.push_back(object);
     }
-    const int n = static_cast<int>(rankCharacter.size());
     game->prizeNames.assign(3, std::string());
     game->prizeNames[0] = def.finisher->name;
-    for (int i = 0; i < n; ++i) {
-        engine::SceneObject* character = rankCharacter[i].first.Get();
-        const int place = i == n - 2 ? 1 : i == n - 3 ? 2 : -1;
-        if (!character || place < 0 || place >= static_cast<int>(game->acceptPrizeList.size())) continue;
-        if (engine::SceneObject* prize = game->acceptPrizeList[place].Get()) Place(*character, *prize, def.byPlayer, def.removePlanks);
-        game->prizeNames[place] = character->name;
+    game->placedCharacters.assign(1, def.finisher);
+    for (int place = 1; place <= 2; ++place) {
+        const int at = static_cast<int>(others.size()) - place;
+        if (at < 0 || place >= static_cast<int>(game->acceptPrizeList.size())) break;
+        engine::SceneObject* prize = game->acceptPrizeList[place].Get();
+        if (!prize) continue;
+        Place(*others[at], *prize, def.byPlayer, def.removePlanks);
+        game->prizeNames[place] = others[at]->name;
+        game->placedCharacters.emplace_back(others[at]);
     }
+    ReadyForCeremony(*def.finisher);
     if (!game->acceptPrizeList.empty()) {
         if (engine::SceneObject* first = game->acceptPrizeList[0].Get()) {
             engine::ObjectRef finisher(def.finisher);
@@ -144,10 +193,6 @@ void RunFinish(const FinishDef& def, RankList& rankCharacter) {
                 });
             });
         }
-    }
-    for (const engine::ObjectRef& rival : game->enemyList) {
-        Kill(rival.Get(), false);
-        if (engine::SceneObject* object = rival.Get()) SetAnimatorBool(*object, "IsWalking", false);
     }
     if (engine::SceneObject* confetti = game->confettiArr.Get()) {
         for (engine::Transform* child : confetti->transform.Children()) child->Object().SetActive(true);

@@ -35,7 +35,19 @@ struct FinishDef {
 
 using RankList = std::vector<std::pair<engine::ObjectRef, int>>;
 
+// The first finish of a level ranks, places and cheers; any later one does
+// nothing, and neither does a finish after the player was knocked out.
+// Places 2 and 3 go to the two highest totals among the characters other
+// than the finisher (ties keep the order of insertion, the later ranking
+// higher), so three different characters stand on the podium.
 void RunFinish(const FinishDef& def, RankList& rankCharacter);
+
+// Ends the race (isRaceOver) and stops every character where it is: walks
+// and turns killed, pending part changes dropped, the walking flag cleared.
+void StopTheRace();
+
+// The character stands on a prize place.
+bool IsPlaced(const engine::SceneObject& character);
 
 // Destroys the planks on the character's carry point.
 void DestroyCarriedPlanks(const engine::ObjectRef& character);

@@ -16,6 +16,9 @@ void PlayerController::Start() {
 engine::Routine PlayerController::BeginReckonByTime() { return RunClock(reckonTimeValue); }
 
 void PlayerController::PlayerMoveByDopath() {
+    // A walk that was pending when the player was knocked out, or when the race ended, never starts.
+    const GameManager* game = GameManager::instance.Get();
+    if (isDead || (game && game->isRaceOver)) return;
     SetCarryAni();
     isCompleteRun = false;
     engine::PathDef path;
@@ -51,9 +54,14 @@ void PlayerController::SetCameraFollow(bool on) {
     if (follow) follow->SetEnabled(on);
 }
 
-void PlayerController::SetMovingMode(const char* onFlag, const char* offFlag) {
-    if (aniThread) StopRoutine(aniThread);
+// By name: a second random idle mode starts a second cycle over the one remembered.
+void PlayerController::StopIdleCycle() {
+    StopRoutine("PlayRandomIdleAniWithInterval");
     aniThread = 0;
+}
+
+void PlayerController::SetMovingMode(const char* onFlag, const char* offFlag) {
+    StopIdleCycle();
     if (isInPlatForm) {
         SetCameraFollow(true);
     } else {

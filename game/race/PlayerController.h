@@ -47,6 +47,7 @@ public:
     void SetWalkAni();
     void SetRandomIdleAni();
     engine::Routine PlayRandomIdleAniWithInterval();
+    void StopIdleCycle();
 
 private:
     // Carry and walk modes differ only in the flags they write.

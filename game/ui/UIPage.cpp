@@ -1,6 +1,7 @@
 #include "ui/UIPage.h"
 
 #include "audio/AudioData.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioUnit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
@@ -9,13 +10,29 @@ void UIPage::Start() {
     if (triggerInOnStart) onIn.Invoke();
 }
 
-void UIPage::OnDestroy() { StopLoopingAudio(); }
+void UIPage::OnDestroy() { FadeOutLoopingIn(); }
 
-void UIPage::StopLoopingAudio() {
-    AudioUnit* unit = loopingUnit.Get();
-    loopingUnit = {};
-    // The unit is only borrowed: once finished it may play another sound.
-    if (unit && audioIn && unit->GetAudioData() == audioIn && unit->IsPlaying()) unit->Stop();
+void UIPage::PlayAudioIn() {
+    if (!audioIn) return;
+    if (!audioIn->loop) {
+        audioIn->Play();
+        return;
+    }
+    AudioUnit* playing = loopingIn.Get();
+    if (playing && playing->id == loopingInId && playing->IsPlaying() && !playing->isFadingOut) return;
+    AudioManager* audio = AudioManager::Instance();
+    AudioUnit* unit = audio ? audio->PlaySole(audioIn) : nullptr;
+    if (!unit) return;
+    unit->id = audio->NextAudioID();
+    loopingIn = unit;
+    loopingInId = unit->id;
+}
+
+void UIPage::FadeOutLoopingIn() {
+    AudioUnit* unit = loopingIn.Get();
+    if (unit && unit->id == loopingInId) unit->Stop();
+    loopingIn.Reset();
+    loopingInId = -1;
 }
 
 void UIPage::In() {
@@ -45,20 +62,14 @@ engine::WaitAwaiter UIPage::Wait(float seconds) const {
 engine::Routine UIPage::In_Internal() {
     co_await Wait(delayIn);
     state = true;
-    AudioUnit* music = loopingUnit.Get();
-    const bool stillPlaying = music && music->GetAudioData() == audioIn && music->IsPlaying() && !music->isFadingOut;
-    if (!stillPlaying) {
-        StopLoopingAudio();
-        AudioUnit* unit = audioIn ? audioIn->Play() : nullptr;
-        if (unit && audioIn->loop) loopingUnit = unit;
-    }
+    PlayAudioIn();
     onIn.Invoke();
 }
 
 engine::Routine UIPage::Out_Internal() {
     co_await Wait(delayOut);
     state = false;
-    StopLoopingAudio();
+    FadeOutLoopingIn();
     if (audioOut) audioOut->Play();
     if (disactiveWhenOut) StartRoutine("Disactive");
     onOut.Invoke();

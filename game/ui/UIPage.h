@@ -3,11 +3,9 @@
 // sound and an event at each change, and optional activation of its object
 // when it comes in and deactivation some time after it has gone out. Every
 // In or Out cancels whatever was pending on the page, so only the latest
-// request completes.
-//
-// A looping sound that came in with the page (its music) is the page's own:
-// it stops, with its definition's fade-out, when the page goes out or is
-// destroyed, and a page that comes in again never plays it twice.
+// request completes. A looping `audioIn` (the race music) is the page's own
+// while it is in: one copy at most, faded out when the page goes out or is
+// destroyed with its scene.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -49,8 +47,12 @@ public:
 
 private:
     engine::WaitAwaiter Wait(float seconds) const;
-    void StopLoopingAudio();
+    void PlayAudioIn();
+    void FadeOutLoopingIn();
 
     bool state = false;
-    engine::Ref<AudioUnit> loopingUnit;
+    // The unit playing the looping audioIn, and the id it was given then
+    // (a unit back in the pool may play something else by now).
+    engine::Ref<AudioUnit> loopingIn;
+    int loopingInId = -1;
 };

@@ -6,7 +6,7 @@ TEST(CommandLine_test, ReadsEveryFlag) {
     Options o;
     std::string error;
     ASSERT_TRUE(ParseCommandLine({"--headless", "--scene", "3", "--fps", "30", "--frames", "10", "--seed", "7",
-                                  "--script", "s.txt", "--dump-state", "--assets", "/a"},
+                                  "--script", "s.txt", "--dump-state", "--assets", "/a", "--linger", "8"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -17,6 +17,8 @@ TEST(CommandLine_test, ReadsEveryFlag) {
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_TRUE(o.dumpState);
     EXPECT_EQ(o.assetDir, "/a");
+    EXPECT_EQ(o.linger, 8);
+    EXPECT_EQ(Options().linger, 2) << "two seconds on the end page by default";
 }
 
 TEST(CommandLine_test, RefusesBadInputWithOneLine) {
@@ -31,6 +33,7 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
         {{"--fps", "0"}, "--fps needs 1 to 1000, not '0'"},
         {{"--frames", "1.5"}, "--frames needs a frame count, not '1.5'"},
         {{"--seconds", "nan"}, "--seconds needs a number of seconds, not 'nan'"},
+        {{"--linger", "-1"}, "--linger needs a number of seconds, not '-1'"},
     };
     for (const auto& c : cases) {
         Options o;
@@ -43,7 +46,7 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
 TEST(CommandLine_test, HelpListsEveryFlag) {
     const std::string help = HelpText();
     for (const char* flag : {"--headless", "--scene", "--fps", "--frames", "--seconds", "--seed", "--script",
-                             "--dump-state", "--assets", "--help"}) {
+                             "--dump-state", "--assets", "--linger", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

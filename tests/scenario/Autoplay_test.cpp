@@ -44,10 +44,8 @@ TEST_P(EveryLevel, PlaysToItsEnd) {
     const nlohmann::json& game = state["game"];
     const bool won = game["pages"]["succeeded"]["state"] == true;
     const bool lost = game["pages"]["failed"]["state"] == true;
-    EXPECT_TRUE(won || lost);
-    // A rival still walking can finish after the player was knocked out; the
-    // failed page came first then, and the bot stopped on it.
-    if (won && !lost) {
+    EXPECT_NE(won, lost) << "one end page, never both";
+    if (won) {
         ASSERT_TRUE(game.contains("winner"));
         EXPECT_EQ(game["prizePlaces"].size(), 3u);
         EXPECT_NE(played.output.find("autoplay: the level ended on the succeeded page"), std::string::npos);

@@ -426,6 +426,7 @@ def level(index):
     return {"objects": [
         {"id": "common", "template": "LevelCommon", "overrides": overrides},
         obj("Course", [], parts + decks + prizes + landmarks.around(decks, theme)),
+        scenery.sea(),
         confetti,
         obj("Fallen Planks", [], oid="fallen"),
         cameras,
@@ -438,7 +439,8 @@ def plank_template():
                                           bridgeColor=[1, 1, 1, 1], outsideColor=[0.55, 0.35, 0.2, 1],
                                           bridgeObj=ref("body"), destinationObj=ref("walk"), textLetter=ref("letter"))], [
         # A two-part board: a wooden frame (outside) round a top in the builder's colour (inside).
-        obj("Body", [], [
+        # The collision box starts switched off: a knock-off switches it on, so the fallen plank lands.
+        obj("Body", [{"type": "BoxVolume", "enabled": False, "fields": {"size": [1.0, 0.2, 1.1]}}], [
             obj("Outside", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Plank")], scale=(1.0, 0.2, 1.1)),
             obj("Inside", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Plank")], position=(0, 0.08, 0),
                 scale=(0.82, 0.06, 0.9)),

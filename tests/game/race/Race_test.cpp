@@ -181,8 +181,8 @@ TEST(Race, FinishRanksByTotalsWithTiesInInsertionOrder) {
         if (at < expected.size() && line == expected[at]) ++at;
     }
     EXPECT_EQ(at, expected.size());
-    EXPECT_EQ(game.prizeNames, (std::vector<std::string>{"Player", "Rival 2", "Player"}))
-        << "the finisher holding place 3 moves on to place 1";
+    EXPECT_EQ(game.prizeNames, (std::vector<std::string>{"Player", "Rival 3", "Rival 2"}))
+        << "places 2 and 3 go to the two highest totals among the others, the later of equals first";
     EXPECT_TRUE(game.isArrivedDestination);
     EXPECT_TRUE(level.Ui().titleUI->GameObject().ActiveSelf() == false);
     EXPECT_TRUE(game.vCam2->ActiveSelf());
