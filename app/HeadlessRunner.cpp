@@ -21,11 +21,14 @@
 #include "engine/services/Analytics.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Settings.h"
 
 namespace {
 
 constexpr double DEFAULT_SECONDS = 10;
+// The game page's looping sound, counted in the dump's musicUnitsPeak.
+constexpr const char* RACE_MUSIC = "Audio/RaceMusic";
 // A level the bot plays ends well within this; past it the run counts as stuck.
 constexpr double AUTOPLAY_LIMIT_SECONDS = 20 * 60;
 
@@ -42,10 +45,15 @@ long FrameLimit(const Options& o) {
     return std::lround(DEFAULT_SECONDS * o.fps);
 }
 
-// Units of the music group playing now (a fading copy counts).
+// Units playing the race music now (a fading copy counts); the menu's music
+// may cross-fade with it, so only the race track is counted.
 int MusicUnitsPlaying() {
+    static const std::shared_ptr<AudioData> race = [] {
+        std::string unused;
+        return engine::LoadAsset<AudioData>(RACE_MUSIC, unused);
+    }();
     const AudioManager* audio = AudioManager::Existing();
-    return audio ? audio->PlayingUnits(AudioData::MixerGroup::Music) : 0;
+    return audio && race ? audio->PlayingUnitsOf(*race) : 0;
 }
 
 }  // namespace

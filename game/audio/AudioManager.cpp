@@ -77,6 +77,15 @@ int AudioManager::PlayingUnits(AudioData::MixerGroup group) const {
     return playing;
 }
 
+int AudioManager::PlayingUnitsOf(const AudioData& data) const {
+    int playing = 0;
+    for (const engine::Ref<AudioUnit>& made : audioUnits) {
+        AudioUnit* unit = made.Get();
+        if (unit && unit->GetAudioData().get() == &data && unit->IsPlaying()) ++playing;
+    }
+    return playing;
+}
+
 void AudioManager::PlayQueued(const engine::Vec3& position, const std::shared_ptr<AudioData>& audioData, float volume) {
     if (static_cast<int>(playQueue.Count()) > playQueueMaxLength) return;
     PlayQueueInfo info;

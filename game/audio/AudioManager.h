@@ -93,6 +93,8 @@ public:
     AudioUnit* PlaySole(const std::shared_ptr<AudioData>& audioData);
     // Units playing now whose sound goes through `group`, fading ones included.
     int PlayingUnits(AudioData::MixerGroup group) const;
+    // Units playing `data` now (a fading copy counts).
+    int PlayingUnitsOf(const AudioData& data) const;
     // Plays later, one request per playQueueGap, at (x, y, 0); dropped when
     // the queue already holds more than playQueueMaxLength.
     void PlayQueued(const engine::Vec3& position, const std::shared_ptr<AudioData>& audioData, float volume);

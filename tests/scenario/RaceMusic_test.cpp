@@ -9,6 +9,7 @@
 
 #include "AutoPlayer.h"
 #include "audio/AudioManager.h"
+#include "engine/scene/Resources.h"
 #include "tests/game/support/LevelFixture.h"
 #include "ui/UIGame.h"
 #include "ui/UIPage.h"
@@ -18,9 +19,14 @@ namespace {
 struct Listening : LevelFixture {
     ~Listening() { StopBot(); }
 
+    // Copies of the race music playing (the menu's music may cross-fade with it).
     static int MusicPlaying() {
+        static const std::shared_ptr<AudioData> race = [] {
+            std::string unused;
+            return engine::LoadAsset<AudioData>("Audio/RaceMusic", unused);
+        }();
         const AudioManager* audio = AudioManager::Existing();
-        return audio ? audio->PlayingUnits(AudioData::MixerGroup::Music) : 0;
+        return audio && race ? audio->PlayingUnitsOf(*race) : 0;
     }
     // Frames for `seconds`, or until `until` holds; the peak heard is kept.
     void Listen(float seconds, const std::function<bool()>& until = {}) {
@@ -83,7 +89,8 @@ TEST(RaceMusic, LeavingTheRaceFadesTheMusicOut) {
     level.Listen(4);
     ASSERT_EQ(Listening::MusicPlaying(), 1);
     level.StopBot();
-    level.Game().ReStartGame();
+    // Home: the level reloads onto its menu, so no new race music starts.
+    level.Game().GoHome();
     level.Listen(0.5f);
     EXPECT_EQ(Listening::MusicPlaying(), 1) << "fading, not cut";
     level.Listen(0.7f);
