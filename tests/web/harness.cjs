@@ -55,7 +55,7 @@ async function openGame(browser, url, query = '', context = null) {
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
   await page.goto(url + query);
-  await page.waitForFunction(() => window.Module && (Module.plankReady || Module.plankFailed), null, { timeout: 60000 });
+  await waitFor(page, () => window.Module && (Module.plankReady || Module.plankFailed), null, 'the game to start', 2 * WAIT_MS);
   const failed = await page.evaluate(() => Module.plankFailed || null);
   if (failed) throw new Error('the game did not start: ' + failed + '\n' + log.join('\n'));
   return { context: ownContext, page, log };
@@ -64,8 +64,22 @@ async function openGame(browser, url, query = '', context = null) {
 const state = (page) => page.evaluate(() => Module.plankState());
 const platform = (page) => page.evaluate(() => Module.plankPlatform());
 
+// Every wait gives the page this long: under software GL on a busy machine a
+// page can take seconds to come up.
+const WAIT_MS = 30000;
+
+// Waits until `check(arg)` holds in the page (tested at each animation frame);
+// the error names `what` never came.
+async function waitFor(page, check, arg, what, timeoutMs = WAIT_MS) {
+  try {
+    return await page.waitForFunction(check, arg, { polling: 'raf', timeout: timeoutMs });
+  } catch (error) {
+    throw new Error(`timed out after ${timeoutMs / 1000} s waiting for ${what} (${error.message.split('\n')[0]})`);
+  }
+}
+
 // Waits until `check(state)` holds; the last state is in the error otherwise.
-async function waitForState(page, check, what, timeoutMs = 30000) {
+async function waitForState(page, check, what, timeoutMs = WAIT_MS) {
   const until = Date.now() + timeoutMs;
   let last = null;
   while (Date.now() < until) {
@@ -76,7 +90,7 @@ async function waitForState(page, check, what, timeoutMs = 30000) {
   throw new Error(`timed out waiting for ${what}; last game state: ${JSON.stringify(last && last.game)}`);
 }
 
-async function waitForLog(log, part, timeoutMs = 30000) {
+async function waitForLog(log, part, timeoutMs = WAIT_MS) {
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
     if (log.some((line) => line.includes(part))) return;
@@ -85,10 +99,42 @@ async function waitForLog(log, part, timeoutMs = 30000) {
   throw new Error(`timed out waiting for "${part}" in the page's log:\n${log.slice(-20).join('\n')}`);
 }
 
-// Taps a UI object by name where the game draws it, with a finger.
+// Waits until the game has drawn `count` more frames (what a screenshot of a
+// new state needs).
+async function framesDrawn(page, count = 3) {
+  await page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (--n <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
+}
+
+// Frames a UI object must keep its place before it counts as at rest.
+const REST_FRAMES = 3;
+
+// Waits until a UI object is on screen and has stopped moving (a page that
+// slides or pops in is tapped where it stays); returns its page coordinates.
+async function restingOnScreen(page, name, timeoutMs = WAIT_MS) {
+  const handle = await waitFor(page, ({ n, frames }) => {
+    const point = Module.plankLocate(n);
+    const seen = window.plankResting || (window.plankResting = new Map());
+    const last = seen.get(n);
+    if (!point) {
+      seen.delete(n);
+      return null;
+    }
+    const still = last && last.x === point.x && last.y === point.y;
+    const count = still ? last.count + 1 : 1;
+    seen.set(n, { x: point.x, y: point.y, count });
+    return count >= frames ? point : null;
+  }, { n: name, frames: REST_FRAMES }, `${name} on screen and at rest`, timeoutMs);
+  await page.evaluate((n) => window.plankResting.delete(n), name);
+  return handle.jsonValue();
+}
+
+// Taps a UI object by name where the game draws it, with a finger, once it is
+// on screen and at rest.
 async function tap(page, name) {
-  const point = await page.evaluate((n) => Module.plankLocate(n), name);
-  if (!point) throw new Error(`${name} is not on screen`);
+  const point = await restingOnScreen(page, name);
   await page.touchscreen.tap(point.x, point.y);
 }
 
@@ -166,5 +212,6 @@ async function screenshotColours(page, name) {
 }
 
 module.exports = {
-  PHONE, serveDist, launchBrowser, openGame, state, platform, waitForState, waitForLog, tap, answersFor, screenshotColours,
+  PHONE, WAIT_MS, serveDist, launchBrowser, openGame, state, platform, waitFor, waitForState, waitForLog, framesDrawn,
+  restingOnScreen, tap, answersFor, screenshotColours,
 };
