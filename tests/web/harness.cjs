@@ -20,6 +20,14 @@ const PHONE = {
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36',
 };
 
+// PLANKQUIZ_WEB_SHORT=1 (set by .ci/run): the slow real-time cases run their
+// short form (see tests/web/README.md).
+const SHORT = process.env.PLANKQUIZ_WEB_SHORT === '1';
+
+// The phone at device scale 1: a ninth of the pixels for the software GL to
+// fill, so a level plays out in far less real time.
+const SMALL_PHONE = { ...PHONE, deviceScaleFactor: 1 };
+
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
 // Serves web/dist/ on a free port of 127.0.0.1.
@@ -212,6 +220,6 @@ async function screenshotColours(page, name) {
 }
 
 module.exports = {
-  PHONE, WAIT_MS, serveDist, launchBrowser, openGame, state, platform, waitFor, waitForState, waitForLog, framesDrawn,
+  PHONE, SMALL_PHONE, SHORT, WAIT_MS, serveDist, launchBrowser, openGame, state, platform, waitFor, waitForState, waitForLog, framesDrawn,
   restingOnScreen, tap, answersFor, screenshotColours,
 };

@@ -190,8 +190,10 @@ test('in a desktop browser the mouse is the finger and the keyboard types', asyn
   }
 });
 
+// Real time: the bot plays a whole level. Its short form draws at device
+// scale 1, where the level plays out several times faster.
 test('a reload keeps the stored level (IndexedDB)', async () => {
-  const context = await browser.newContext(h.PHONE);
+  const context = await browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
   try {
     // The bot wins level 1 (seed 7 answers right throughout); its next-level control stores level 2.
     const first = await h.openGame(browser, served.url, '?scene=0&seed=7&autoplay=1', context);
