@@ -77,6 +77,8 @@ source_entries() {
 # web/build.sh adds them in plankquiz-web-src.sources / .list (and keeps them).
 add_source_entries() {
   local base=/etc/apt/sources.list.d/plankquiz-web-src format entries added=0
+  # Which archive an entry is from shows only once apt has read its lists.
+  [ -n "$(apt-get indextargets --format '$(ORIGIN)' 'Created-By: Packages')" ] || as_root apt-get update -qq >&2
   for format in sources list; do
     entries=$(source_entries "$format")
     [ -z "$entries" ] && continue
