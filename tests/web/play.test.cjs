@@ -196,8 +196,22 @@ test('a reload keeps the stored level (IndexedDB)', async () => {
   const context = await browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
   try {
     // The bot wins level 1 (seed 7 answers right throughout); its next-level control stores level 2.
-    const first = await h.openGame(browser, served.url, '?scene=0&seed=7&autoplay=1', context);
-    await h.waitForState(first.page, (s) => s.game.pages && s.game.pages.succeeded.state, 'the succeeded page', 150000);
+    // In real time the contests depend on the frame times, so a rival can knock the player
+    // out: the bot then plays the level again (a lost level stores nothing).
+    const query = '?scene=0&seed=7&autoplay=1';
+    const first = await h.openGame(browser, served.url, query, context);
+    const ATTEMPTS = 3;
+    let ended = null;
+    for (let attempt = 1; attempt <= ATTEMPTS; attempt++) {
+      if (attempt > 1) {
+        await first.page.goto(served.url + query);
+        await h.waitFor(first.page, () => window.Module && Module.plankReady, null, 'the game to start again', 2 * h.WAIT_MS);
+      }
+      ended = await h.waitForState(first.page, (s) => s.game.pages && (s.game.pages.succeeded.state || s.game.pages.failed.state),
+                                   'the end of the level', 150000);
+      if (ended.game.pages.succeeded.state) break;
+    }
+    assert.ok(ended.game.pages.succeeded.state, `the bot lost level 1 ${ATTEMPTS} times: ${JSON.stringify(ended.game.characters)}`);
     await h.restingOnScreen(first.page, 'NextButton');
     await assertNotBlank(first.page, '7-succeeded');
     await h.tap(first.page, 'NextButton');
