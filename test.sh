@@ -31,7 +31,7 @@ timed() {
 
 jobs=$(nproc)
 cmake -S . -B "$build_dir" "${cmake_flags[@]}" >/dev/null
-timed "the $build_dir build" cmake --build "$build_dir" -j "$jobs"
+timed "building $build_dir" cmake --build "$build_dir" -j "$jobs"
 timed "the tests in $build_dir" ctest --test-dir "$build_dir" -j "$jobs" "${ctest_flags[@]}"
 if [ "$build_dir" = build ] && [ -f web/dist/index.html ]; then
   timed "the browser build" ./web/build.sh
