@@ -192,7 +192,7 @@ test('in a desktop browser the mouse is the finger and the keyboard types', asyn
 
 // Real time: the bot plays a whole level. Its short form draws at device
 // scale 1, where the level plays out several times faster.
-test('a reload keeps the stored level (IndexedDB)', async () => {
+test('a reload keeps the stored level (IndexedDB)', async (t) => {
   const context = await browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
   try {
     // The bot wins level 1 (seed 7 answers right throughout); its next-level control stores level 2.
@@ -210,6 +210,7 @@ test('a reload keeps the stored level (IndexedDB)', async () => {
       ended = await h.waitForState(first.page, (s) => s.game.pages && (s.game.pages.succeeded.state || s.game.pages.failed.state),
                                    'the end of the level', 150000);
       if (ended.game.pages.succeeded.state) break;
+      t.diagnostic(`attempt ${attempt}: a rival knocked the player out; the bot plays the level again`);
     }
     assert.ok(ended.game.pages.succeeded.state, `the bot lost level 1 ${ATTEMPTS} times: ${JSON.stringify(ended.game.characters)}`);
     await h.restingOnScreen(first.page, 'NextButton');
