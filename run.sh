@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)" --target plankquiz
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "run.sh: no display, so the bot plays a level headless; for the window use xvfb-run -a ./run.sh --scene 0, or pass --headless and your own flags (--help)" >&2
+  echo "run.sh: no display, so the bot plays a level headless; to see the window, xvfb-run -a ./run.sh --scene 0 --seconds 5 --screenshot shot.png saves it as a picture, or pass --headless and your own flags, e.g. ./run.sh --headless --scene 3 --frames 600 (--help)" >&2
   set -- --headless --autoplay 0.8
 fi
 exec ./build/plankquiz "$@"

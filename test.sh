@@ -21,11 +21,19 @@ elif [ -n "${1:-}" ]; then
   exit 2
 fi
 
+# Runs a phase and says how long it took.
+timed() {
+  local what=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "test.sh: $what took $(((SECONDS - start) / 60))m$(((SECONDS - start) % 60))s"
+}
+
 jobs=$(nproc)
 cmake -S . -B "$build_dir" "${cmake_flags[@]}" >/dev/null
-cmake --build "$build_dir" -j "$jobs"
-ctest --test-dir "$build_dir" -j "$jobs" "${ctest_flags[@]}"
+timed "building $build_dir" cmake --build "$build_dir" -j "$jobs"
+timed "the tests in $build_dir" ctest --test-dir "$build_dir" -j "$jobs" "${ctest_flags[@]}"
 if [ "$build_dir" = build ] && [ -f web/dist/index.html ]; then
-  ./web/build.sh
-  ./tests/web/run.sh
+  timed "the browser build" ./web/build.sh
+  timed "the browser tests" ./tests/web/run.sh
 fi

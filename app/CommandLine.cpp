@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -22,105 +24,202 @@ bool ReadDouble(const std::string& text, double& value) {
     return *end == '\0' && std::isfinite(value);
 }
 
+// Walks the arguments for the flag readers; a reader that fails leaves its
+// one-line reason in `error`.
+struct ArgCursor {
+    explicit ArgCursor(const std::vector<std::string>& all) : args(all) {}
+
+    const std::vector<std::string>& args;
+    size_t index = 0;
+    std::string error;
+
+    const std::string& Flag() const { return args[index]; }
+    bool Fail(std::string reason) {
+        error = std::move(reason);
+        return false;
+    }
+    // The flag's value: the next argument.
+    bool Value(std::string& out) {
+        if (index + 1 >= args.size()) return Fail(Flag() + " needs a value");
+        out = args[++index];
+        return true;
+    }
+    // The next argument when it reads as a number, else nothing is taken.
+    bool OptionalNumber(double& out) {
+        if (index + 1 >= args.size() || !ReadDouble(args[index + 1], out)) return false;
+        ++index;
+        return true;
+    }
+};
+
+using FlagReader = std::function<bool(ArgCursor&, Options&)>;
+
+struct FlagEntry {
+    FlagEntry(CommandLineFlag shown, FlagReader reader, std::string otherName = {})
+        : flag(std::move(shown)), read(std::move(reader)), alias(std::move(otherName)) {}
+
+    CommandLineFlag flag;
+    FlagReader read;
+    // Another spelling the parser takes, not shown in --help.
+    std::string alias;
+};
+
+FlagReader Switch(bool Options::*field) {
+    return [field](ArgCursor&, Options& o) {
+        o.*field = true;
+        return true;
+    };
+}
+
+FlagReader Text(std::string Options::*field) {
+    return [field](ArgCursor& at, Options& o) { return at.Value(o.*field); };
+}
+
+bool ReadScene(ArgCursor& at, Options& o) {
+    std::string text;
+    long number = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadLong(text, number) || number < 0) return at.Fail("--scene needs a scene index, not '" + text + "'");
+    o.scene = static_cast<int>(number);
+    return true;
+}
+
+bool ReadFps(ArgCursor& at, Options& o) {
+    std::string text;
+    double real = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadDouble(text, real) || real < 1 || real > 1000) return at.Fail("--fps needs 1 to 1000, not '" + text + "'");
+    o.fps = static_cast<float>(real);
+    return true;
+}
+
+bool ReadFrames(ArgCursor& at, Options& o) {
+    std::string text;
+    long number = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadLong(text, number) || number < 0) return at.Fail("--frames needs a frame count, not '" + text + "'");
+    o.frames = number;
+    return true;
+}
+
+bool ReadSeconds(ArgCursor& at, Options& o) {
+    std::string text;
+    double real = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadDouble(text, real) || real < 0) return at.Fail("--seconds needs a number of seconds, not '" + text + "'");
+    o.seconds = real;
+    return true;
+}
+
+bool ReadLinger(ArgCursor& at, Options& o) {
+    std::string text;
+    double real = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadDouble(text, real) || real < 0) return at.Fail("--linger needs a number of seconds, not '" + text + "'");
+    o.linger = real;
+    return true;
+}
+
+bool ReadSeed(ArgCursor& at, Options& o) {
+    std::string text;
+    long number = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadLong(text, number)) return at.Fail("--seed needs an integer, not '" + text + "'");
+    o.seed = static_cast<unsigned long long>(number);
+    return true;
+}
+
+bool ReadAutoplay(ArgCursor& at, Options& o) {
+    o.autoplay = 0.8f;
+    double real = 0;
+    if (!at.OptionalNumber(real)) return true;
+    if (real < 0 || real > 1) return at.Fail("--autoplay needs a probability from 0 to 1, not '" + at.Flag() + "'");
+    o.autoplay = static_cast<float>(real);
+    return true;
+}
+
+// The parser reads exactly these flags, and --help lists exactly these.
+const std::vector<FlagEntry>& FlagTable() {
+    static const std::vector<FlagEntry> table = {
+        {{"--headless", "", "run without a window at a fixed simulated frame rate"}, Switch(&Options::headless)},
+        {{"--fullscreen", "", "open the game window fullscreen (F11 toggles)"}, Switch(&Options::fullscreen)},
+        {{"--scene", "N", "load scene N (default: the scene of the stored level)"}, ReadScene},
+        {{"--fps", "F", "simulated frames per second (default 60)"}, ReadFps},
+        {{"--frames", "N", "stop after N frames"}, ReadFrames},
+        {{"--seconds", "S",
+          "stop after S simulated seconds\n(with neither: until the script ends, or 10 seconds without one)"},
+         ReadSeconds},
+        {{"--seed", "N", "seed of the run's random numbers (default 1)"}, ReadSeed},
+        {{"--script", "FILE", "input commands, one a line ('#' comments)"}, Text(&Options::scriptPath)},
+        {{"--dump-state", "", "print a JSON summary of the scene at the end"}, Switch(&Options::dumpState)},
+        {{"--assets", "DIR", "read assets from DIR instead of the built-in folder"}, Text(&Options::assetDir)},
+        {{"--autoplay", "[P]",
+          "a bot plays the level until it ends, right with probability P\n"
+          "(default 0.8); the run stops on the succeeded or failed page"},
+         ReadAutoplay},
+        {{"--linger", "S", "with --autoplay, go on S simulated seconds after the first end\npage before stopping (default 2)"},
+         ReadLinger},
+        {{"--no-analytics", "", "send no analytics events (none reach analytics.jsonl)"}, Switch(&Options::noAnalytics)},
+        {{"--check-bank", "FILE", "list every problem of a question bank file; exit 1 if any"},
+         Text(&Options::checkBankPath)},
+        {{"--check-scene", "N", "check the course of scene N (or all); exit 1 on any problem"},
+         Text(&Options::checkScene)},
+        {{"--screenshot", "FILE",
+          "save the window as a PNG after --seconds real seconds (default 3)\nor --frames frames, and exit (window only)"},
+         Text(&Options::screenshotPath)},
+        {{"--stats", "", "at exit, print frame times, start-up time and peak memory (window only)"},
+         Switch(&Options::stats)},
+        {{"--version", "", "print the version and exit"}, Switch(&Options::version)},
+        {{"--help", "", "show this text"}, Switch(&Options::help), "-h"},
+    };
+    return table;
+}
+
+const FlagEntry* FindFlag(const std::string& name) {
+    for (const FlagEntry& entry : FlagTable()) {
+        if (entry.flag.name == name || (!entry.alias.empty() && entry.alias == name)) return &entry;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
+const std::vector<CommandLineFlag>& CommandLineFlags() {
+    static const std::vector<CommandLineFlag> flags = [] {
+        std::vector<CommandLineFlag> out;
+        for (const FlagEntry& entry : FlagTable()) out.push_back(entry.flag);
+        return out;
+    }();
+    return flags;
+}
+
 std::string HelpText() {
-    return "usage: plankquiz [options]\n"
-           "  --headless         run without a window at a fixed simulated frame rate\n"
-           "  --fullscreen       open the game window fullscreen (F11 toggles)\n"
-           "  --scene N          load scene N (default: the scene of the stored level)\n"
-           "  --fps F            simulated frames per second (default 60)\n"
-           "  --frames N         stop after N frames\n"
-           "  --seconds S        stop after S simulated seconds\n"
-           "                     (with neither: until the script ends, or 10 seconds without one)\n"
-           "  --seed N           seed of the run's random numbers (default 1)\n"
-           "  --script FILE      input commands, one a line ('#' comments)\n"
-           "  --dump-state       print a JSON summary of the scene at the end\n"
-           "  --assets DIR       read assets from DIR instead of the built-in folder\n"
-           "  --autoplay [P]     a bot plays the level until it ends, right with probability P\n"
-           "                     (default 0.8); the run stops on the succeeded or failed page\n"
-           "  --linger S         with --autoplay, go on S simulated seconds after the first end\n"
-           "                     page before stopping (default 2)\n"
-           "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
-           "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
-           "  --check-scene N    check the course of scene N (or all); exit 1 on any problem\n"
-           "  --stats            at exit, print frame times, start-up time and peak memory (window only)\n"
-           "  --version          print the version and exit\n"
-           "  --help             show this text\n";
+    // Help texts start in this column; a longer flag pushes its text to the next line.
+    constexpr size_t TEXT_COLUMN = 21;
+    std::string text = "usage: plankquiz [options]\n";
+    for (const CommandLineFlag& flag : CommandLineFlags()) {
+        std::string head = "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        head = head.size() + 2 <= TEXT_COLUMN ? head + std::string(TEXT_COLUMN - head.size(), ' ')
+                                              : head + "\n" + std::string(TEXT_COLUMN, ' ');
+        size_t start = 0;
+        for (size_t end = flag.help.find('\n'); ; end = flag.help.find('\n', start)) {
+            text += head + flag.help.substr(start, end == std::string::npos ? end : end - start) + "\n";
+            if (end == std::string::npos) break;
+            start = end + 1;
+            head = std::string(TEXT_COLUMN, ' ');
+        }
+    }
+    return text;
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error) {
-    const auto fail = [&](std::string reason) {
-        error = std::move(reason);
-        return false;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        const auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return fail(flag + " needs a value");
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        long number = 0;
-        double real = 0;
-        if (flag == "--headless") {
-            options.headless = true;
-        } else if (flag == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (flag == "--screenshot") {
-            if (!value(options.screenshotPath)) return false;
-        } else if (flag == "--help" || flag == "-h") {
-            options.help = true;
-        } else if (flag == "--version") {
-            options.version = true;
-        } else if (flag == "--stats") {
-            options.stats = true;
-        } else if (flag == "--dump-state") {
-            options.dumpState = true;
-        } else if (flag == "--scene") {
-            if (!value(text)) return false;
-            if (!ReadLong(text, number) || number < 0) return fail("--scene needs a scene index, not '" + text + "'");
-            options.scene = static_cast<int>(number);
-        } else if (flag == "--fps") {
-            if (!value(text)) return false;
-            if (!ReadDouble(text, real) || real < 1 || real > 1000) return fail("--fps needs 1 to 1000, not '" + text + "'");
-            options.fps = static_cast<float>(real);
-        } else if (flag == "--frames") {
-            if (!value(text)) return false;
-            if (!ReadLong(text, number) || number < 0) return fail("--frames needs a frame count, not '" + text + "'");
-            options.frames = number;
-        } else if (flag == "--seconds") {
-            if (!value(text)) return false;
-            if (!ReadDouble(text, real) || real < 0) return fail("--seconds needs a number of seconds, not '" + text + "'");
-            options.seconds = real;
-        } else if (flag == "--seed") {
-            if (!value(text)) return false;
-            if (!ReadLong(text, number)) return fail("--seed needs an integer, not '" + text + "'");
-            options.seed = static_cast<unsigned long long>(number);
-        } else if (flag == "--script") {
-            if (!value(options.scriptPath)) return false;
-        } else if (flag == "--assets") {
-            if (!value(options.assetDir)) return false;
-        } else if (flag == "--autoplay") {
-            options.autoplay = 0.8f;
-            if (i + 1 < args.size() && ReadDouble(args[i + 1], real)) {
-                ++i;
-                if (real < 0 || real > 1) return fail("--autoplay needs a probability from 0 to 1, not '" + args[i] + "'");
-                options.autoplay = static_cast<float>(real);
-            }
-        } else if (flag == "--linger") {
-            if (!value(text)) return false;
-            if (!ReadDouble(text, real) || real < 0) return fail("--linger needs a number of seconds, not '" + text + "'");
-            options.linger = real;
-        } else if (flag == "--no-analytics") {
-            options.noAnalytics = true;
-        } else if (flag == "--check-scene") {
-            if (!value(options.checkScene)) return false;
-        } else if (flag == "--check-bank") {
-            if (!value(options.checkBankPath)) return false;
-        } else {
-            return fail("unknown option '" + flag + "' (see --help)");
+    ArgCursor at(args);
+    for (; at.index < args.size(); ++at.index) {
+        const FlagEntry* entry = FindFlag(at.Flag());
+        if (!entry) at.Fail("unknown option '" + at.Flag() + "' (see --help)");
+        if (!entry || !entry->read(at, options)) {
+            error = at.error;
+            return false;
         }
     }
     return true;

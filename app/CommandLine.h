@@ -8,8 +8,8 @@ struct Options {
     bool headless = false;
     // The desktop window starts fullscreen (F11 switches at any time).
     bool fullscreen = false;
-    // Set (developer flag, not in --help): the desktop game saves the window
-    // as this PNG after --seconds real seconds (or --frames frames) and exits.
+    // Set: the desktop game saves the window as this PNG after --seconds real
+    // seconds (or --frames frames; 3 seconds with neither) and exits.
     std::string screenshotPath;
     bool help = false;
     bool version = false;
@@ -36,9 +36,20 @@ struct Options {
     std::string checkScene;
 };
 
+// One flag of the command line, as --help shows it.
+struct CommandLineFlag {
+    std::string name;
+    // What follows the flag in --help ("N", "FILE", "[P]"); empty for a switch.
+    std::string value;
+    // Its --help text; a '\n' starts another line.
+    std::string help;
+};
+
+// Every flag the parser reads, in --help's order.
+const std::vector<CommandLineFlag>& CommandLineFlags();
 // Parses argv; on failure returns false with a one-line reason in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
 // The same for main()'s arguments; false after printing why they do not parse.
 bool ParseMainArguments(int argc, char** argv, Options& options);
-// The text that --help prints.
+// The text that --help prints, made from CommandLineFlags().
 std::string HelpText();

@@ -22,20 +22,9 @@ case "${1:-}" in
   *) echo "web/build.sh: unknown option '$1' (use --bench)" >&2; exit 2 ;;
 esac
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-
 install_packages() {
-  local packages=(emscripten dpkg-dev cmake make nodejs nlohmann-json3-dev libglm-dev libstb-dev libtweeny-dev fonts-dejavu-core)
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "web/build.sh: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "$root_dir/tools/install-deps.sh" emscripten dpkg-dev cmake make nodejs nlohmann-json3-dev libglm-dev libstb-dev \
+    libtweeny-dev fonts-dejavu-core
 }
 
 # Emscripten's JS optimizer needs acorn 8: Debian's node-acorn (an emscripten
@@ -46,31 +35,72 @@ setup_node_path() {
     return
   fi
   if ! NODE_PATH="$web_dir/.tools/node_modules" node -e "require('acorn')" 2>/dev/null; then
-    command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
-    npm install --silent --no-audit --no-fund --prefix "$web_dir/.tools" acorn@8
+    "$root_dir/tools/install-deps.sh" npm
+    if ! npm install --no-audit --no-fund --loglevel=error --prefix "$web_dir/.tools" acorn@8; then
+      echo "web/build.sh: could not install acorn 8 from npm (npm's errors above); install it by hand with: npm install --prefix web/.tools acorn@8" >&2
+      exit 1
+    fi
   fi
   export NODE_PATH="$web_dir/.tools/node_modules"
 }
 
-# Unpacks Debian's source package $1 under deps/src/ (once), with a deb-src
-# list of our own when the machine has none.
+# Runs a command as root: itself when root, else through sudo.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env DEBIAN_FRONTEND=noninteractive "$@"
+  elif command -v sudo >/dev/null; then
+    sudo env DEBIAN_FRONTEND=noninteractive "$@"
+  else
+    echo "web/build.sh: needs root for: $*; run as root or install sudo" >&2
+    exit 1
+  fi
+}
+
+# deb-src twins of the machine's own Debian package sources: each deb entry
+# that apt reads from a Debian archive, with its type turned to deb-src and
+# everything else (address, suites, components, keys) as it is.
+source_entries() {
+  local format=$1 entry file number
+  apt-get indextargets --format '$(SOURCESENTRY)' 'Created-By: Packages' 'Origin: Debian' | sort -u |
+    while read -r entry; do
+      file=${entry%:*}
+      number=${entry##*:}
+      if [ "$format" = sources ] && [[ $file == *.sources ]]; then
+        awk -v n="$number" 'BEGIN { RS = ""; ORS = "\n\n" } NR == n' "$file" | sed 's/^Types:.*/Types: deb-src/'
+      elif [ "$format" = list ] && [[ $file != *.sources ]]; then
+        sed -n "${number}s/^[[:space:]]*deb[[:space:]]/deb-src /p" "$file"
+      fi
+    done
+}
+
+# apt-get source works once the machine has deb-src entries; when it has none,
+# web/build.sh adds them in plankquiz-web-src.sources / .list (and keeps them).
+add_source_entries() {
+  local base=/etc/apt/sources.list.d/plankquiz-web-src format entries added=0
+  # Which archive an entry is from shows only once apt has read its lists.
+  [ -n "$(apt-get indextargets --format '$(ORIGIN)' 'Created-By: Packages')" ] || as_root apt-get update -qq >&2
+  for format in sources list; do
+    entries=$(source_entries "$format")
+    [ -z "$entries" ] && continue
+    echo "web/build.sh: adding deb-src entries to $base.$format (from the machine's deb entries)" >&2
+    printf '%s\n' "$entries" | as_root tee "$base.$format" >/dev/null
+    added=1
+  done
+  if [ "$added" -eq 0 ]; then
+    echo "web/build.sh: no Debian archive among the machine's apt sources, so no deb-src entry to derive; add one for bullet and fribidi by hand" >&2
+    exit 1
+  fi
+  as_root apt-get update -qq >&2
+}
+
+# Unpacks Debian's source package $1 under deps/src/ (once).
 fetch_source() {
   local package=$1
   local found
   mkdir -p "$deps_dir/src"
   found=$(find "$deps_dir/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n 1)
   if [ -n "$found" ]; then echo "$found"; return; fi
-  local list=/etc/apt/sources.list.d/plankquiz-web-src.sources
-  if ! apt-get source --print-uris -qq "$package" >/dev/null 2>&1; then
-    "${sudo_cmd[@]}" tee "$list" >/dev/null <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-    "${sudo_cmd[@]}" apt-get update -qq >&2
-  fi
+  apt-get source --print-uris -qq "$package" >/dev/null 2>&1 || add_source_entries
   (cd "$deps_dir/src" && apt-get source -qq "$package") >&2
   find "$deps_dir/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n 1
 }

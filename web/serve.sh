@@ -18,10 +18,6 @@ if [ ! -f dist/index.html ]; then
   echo "web/serve.sh: no web/dist/index.html yet; run ./web/build.sh first" >&2
   exit 1
 fi
-if ! command -v python3 >/dev/null; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends python3
-fi
+command -v python3 >/dev/null || ../tools/install-deps.sh python3
 echo "web/serve.sh: serving web/dist/ at http://$host:$port/ (Ctrl-C stops)"
 exec python3 serve.py dist "$host" "$port"

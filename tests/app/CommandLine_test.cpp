@@ -43,10 +43,21 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
     }
 }
 
-TEST(CommandLine_test, HelpListsEveryFlag) {
+// The parser's own list drives --help, so a new flag cannot be left out of it:
+// every listed flag parses, and its help line shows it with its value.
+TEST(CommandLine_test, HelpListsEveryFlagTheParserReads) {
     const std::string help = HelpText();
-    for (const char* flag : {"--headless", "--scene", "--fps", "--frames", "--seconds", "--seed", "--script",
-                             "--dump-state", "--assets", "--linger", "--help"}) {
+    for (const CommandLineFlag& flag : CommandLineFlags()) {
+        EXPECT_FALSE(flag.help.empty()) << flag.name;
+        const std::string head = "\n  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        EXPECT_NE(help.find(head + " "), std::string::npos) << flag.name << " in:\n" << help;
+        std::vector<std::string> args{flag.name};
+        if (!flag.value.empty() && flag.value[0] != '[') args.push_back("1");
+        Options o;
+        std::string error;
+        EXPECT_TRUE(ParseCommandLine(args, o, error)) << flag.name << ": " << error;
+    }
+    for (const char* flag : {"--screenshot", "--autoplay", "--check-scene", "--no-analytics", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }
@@ -54,10 +65,34 @@ TEST(CommandLine_test, HelpListsEveryFlag) {
 TEST(CommandLine_test, ReadsTheDesktopExtras) {
     Options o;
     std::string error;
-    ASSERT_TRUE(ParseCommandLine({"--stats", "--version"}, o, error)) << error;
+    ASSERT_TRUE(ParseCommandLine({"--stats", "--version", "--fullscreen", "--screenshot", "shot.png", "-h"}, o, error))
+        << error;
     EXPECT_TRUE(o.stats);
     EXPECT_TRUE(o.version);
-    const std::string help = HelpText();
-    EXPECT_NE(help.find("--stats"), std::string::npos);
-    EXPECT_NE(help.find("--version"), std::string::npos);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.screenshotPath, "shot.png");
+    EXPECT_TRUE(o.help);
+}
+
+TEST(CommandLine_test, AutoplayTakesAnOptionalProbability) {
+    const struct {
+        std::vector<std::string> args;
+        float autoplay;
+        bool headless;
+    } cases[] = {
+        {{"--autoplay"}, 0.8f, false},
+        {{"--autoplay", "0.25"}, 0.25f, false},
+        {{"--autoplay", "--headless"}, 0.8f, true},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine(c.args, o, error)) << error;
+        EXPECT_EQ(o.autoplay, c.autoplay) << c.args.size();
+        EXPECT_EQ(o.headless, c.headless);
+    }
+    Options o;
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine({"--autoplay", "2"}, o, error));
+    EXPECT_EQ(error, "--autoplay needs a probability from 0 to 1, not '2'");
 }

@@ -20,6 +20,14 @@ const PHONE = {
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36',
 };
 
+// PLANKQUIZ_WEB_SHORT=1 (set by .ci/run): the slow real-time cases run their
+// short form (see tests/web/README.md).
+const SHORT = process.env.PLANKQUIZ_WEB_SHORT === '1';
+
+// The phone at device scale 1: a ninth of the pixels for the software GL to
+// fill, so a level plays out in far less real time.
+const SMALL_PHONE = { ...PHONE, deviceScaleFactor: 1 };
+
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png',
@@ -61,7 +69,7 @@ async function openGame(browser, url, query = '', context = null) {
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
   await page.goto(url + query);
-  await page.waitForFunction(() => window.Module && (Module.plankReady || Module.plankFailed), null, { timeout: 60000 });
+  await waitFor(page, () => window.Module && (Module.plankReady || Module.plankFailed), null, 'the game to start', 2 * WAIT_MS);
   const failed = await page.evaluate(() => Module.plankFailed || null);
   if (failed) throw new Error('the game did not start: ' + failed + '\n' + log.join('\n'));
   return { context: ownContext, page, log };
@@ -70,8 +78,22 @@ async function openGame(browser, url, query = '', context = null) {
 const state = (page) => page.evaluate(() => Module.plankState());
 const platform = (page) => page.evaluate(() => Module.plankPlatform());
 
+// Every wait gives the page this long: under software GL on a busy machine a
+// page can take seconds to come up.
+const WAIT_MS = 30000;
+
+// Waits until `check(arg)` holds in the page (tested at each animation frame);
+// the error names `what` never came.
+async function waitFor(page, check, arg, what, timeoutMs = WAIT_MS) {
+  try {
+    return await page.waitForFunction(check, arg, { polling: 'raf', timeout: timeoutMs });
+  } catch (error) {
+    throw new Error(`timed out after ${timeoutMs / 1000} s waiting for ${what} (${error.message.split('\n')[0]})`);
+  }
+}
+
 // Waits until `check(state)` holds; the last state is in the error otherwise.
-async function waitForState(page, check, what, timeoutMs = 30000) {
+async function waitForState(page, check, what, timeoutMs = WAIT_MS) {
   const until = Date.now() + timeoutMs;
   let last = null;
   while (Date.now() < until) {
@@ -82,7 +104,7 @@ async function waitForState(page, check, what, timeoutMs = 30000) {
   throw new Error(`timed out waiting for ${what}; last game state: ${JSON.stringify(last && last.game)}`);
 }
 
-async function waitForLog(log, part, timeoutMs = 30000) {
+async function waitForLog(log, part, timeoutMs = WAIT_MS) {
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
     if (log.some((line) => line.includes(part))) return;
@@ -91,10 +113,42 @@ async function waitForLog(log, part, timeoutMs = 30000) {
   throw new Error(`timed out waiting for "${part}" in the page's log:\n${log.slice(-20).join('\n')}`);
 }
 
-// Taps a UI object by name where the game draws it, with a finger.
+// Waits until the game has drawn `count` more frames (what a screenshot of a
+// new state needs).
+async function framesDrawn(page, count = 3) {
+  await page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (--n <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
+}
+
+// Frames a UI object must keep its place before it counts as at rest.
+const REST_FRAMES = 3;
+
+// Waits until a UI object is on screen and has stopped moving (a page that
+// slides or pops in is tapped where it stays); returns its page coordinates.
+async function restingOnScreen(page, name, timeoutMs = WAIT_MS) {
+  const handle = await waitFor(page, ({ n, frames }) => {
+    const point = Module.plankLocate(n);
+    const seen = window.plankResting || (window.plankResting = new Map());
+    const last = seen.get(n);
+    if (!point) {
+      seen.delete(n);
+      return null;
+    }
+    const still = last && last.x === point.x && last.y === point.y;
+    const count = still ? last.count + 1 : 1;
+    seen.set(n, { x: point.x, y: point.y, count });
+    return count >= frames ? point : null;
+  }, { n: name, frames: REST_FRAMES }, `${name} on screen and at rest`, timeoutMs);
+  await page.evaluate((n) => window.plankResting.delete(n), name);
+  return handle.jsonValue();
+}
+
+// Taps a UI object by name where the game draws it, with a finger, once it is
+// on screen and at rest.
 async function tap(page, name) {
-  const point = await page.evaluate((n) => Module.plankLocate(n), name);
-  if (!point) throw new Error(`${name} is not on screen`);
+  const point = await restingOnScreen(page, name);
   await page.touchscreen.tap(point.x, point.y);
 }
 
@@ -171,6 +225,39 @@ async function screenshotColours(page, name) {
   return colourCount(decodePng(buffer));
 }
 
+// The bot wins level 1 (seed 7 answers right throughout) and its next-level
+// control stores level 2 in IndexedDB. In real time the contests depend on the
+// frame times, so a rival can knock the player out: the bot then plays the
+// level again (a lost level stores nothing). `t` takes the replays' notes.
+async function winFirstLevel(page, url, t, attempts = 3) {
+  const query = '?scene=0&seed=7&autoplay=1';
+  let ended = null;
+  for (let attempt = 1; attempt <= attempts; attempt++) {
+    if (attempt > 1) {
+      await page.goto(url + query);
+      await waitFor(page, () => window.Module && Module.plankReady, null, 'the game to start again', 2 * WAIT_MS);
+    }
+    ended = await waitForState(page, (s) => s.game.pages && (s.game.pages.succeeded.state || s.game.pages.failed.state),
+                               'the end of the level', 150000);
+    if (ended.game.pages.succeeded.state) break;
+    t.diagnostic(`attempt ${attempt}: a rival knocked the player out; the bot plays the level again`);
+  }
+  if (!ended.game.pages.succeeded.state) {
+    throw new Error(`the bot lost level 1 ${attempts} times: ${JSON.stringify(ended.game.characters)}`);
+  }
+  await restingOnScreen(page, 'NextButton');
+  return ended;
+}
+
+// After winFirstLevel: the next-level control, then level 2 stored in IndexedDB.
+async function goToTheStoredNextLevel(page) {
+  await tap(page, 'NextButton');
+  await waitForState(page, (s) => s.scene === 1, 'the next level');
+  await waitFor(page, () => Module.plankStorageSaved && Module.plankStorageSaved() > 0, null, 'the stored level in IndexedDB');
+}
+
 module.exports = {
-  PHONE, serveDist, launchBrowser, openGame, state, platform, waitForState, waitForLog, tap, answersFor, screenshotColours,
+  winFirstLevel, goToTheStoredNextLevel,
+  PHONE, SMALL_PHONE, SHORT, WAIT_MS, serveDist, launchBrowser, openGame, state, platform, waitFor, waitForState, waitForLog, framesDrawn,
+  restingOnScreen, tap, answersFor, screenshotColours,
 };

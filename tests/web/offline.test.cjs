@@ -44,23 +44,19 @@ async function answerFirstPrompt(page, log) {
   await h.waitForLog(log, `judged: ${answer} right`);
 }
 
-test('offline, a reload starts the game from the cache with the stored level, and a prompt can be answered', async () => {
-  const context = await browser.newContext(h.PHONE);
+test('offline, a reload starts the game from the cache with the stored level, and a prompt can be answered', async (t) => {
+  const context = await browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
   try {
-    // The bot wins level 1 (seed 7 answers right throughout); its next-level control stores level 2.
     const first = await h.openGame(browser, served.url, '?scene=0&seed=7&autoplay=1', context);
     await waitForServiceWorker(first.page);
-    await h.waitForState(first.page, (s) => s.game.pages && s.game.pages.succeeded.state, 'the succeeded page', 150000);
-    await first.page.waitForFunction(() => Module.plankLocate('NextButton'), null, { timeout: 10000 });
-    await h.tap(first.page, 'NextButton');
-    await h.waitForState(first.page, (s) => s.scene === 1, 'the next level');
-    await first.page.waitForFunction(() => Module.plankStorageSaved && Module.plankStorageSaved() > 0, null, { timeout: 10000 });
+    await h.winFirstLevel(first.page, served.url, t);
+    await h.goToTheStoredNextLevel(first.page);
 
     await context.setOffline(true);
     const log = [];
     first.page.on('console', (message) => log.push(message.text()));
     await first.page.goto(served.url);
-    await first.page.waitForFunction(() => window.Module && (Module.plankReady || Module.plankFailed), null, { timeout: 60000 });
+    await h.waitFor(first.page, () => window.Module && (Module.plankReady || Module.plankFailed), null, 'the game offline', 2 * h.WAIT_MS);
     assert.equal(await first.page.evaluate(() => Module.plankFailed || null), null, 'the game starts offline');
     assert.equal((await h.state(first.page)).scene, 1, 'the stored level is still there offline');
     await answerFirstPrompt(first.page, log);
@@ -84,12 +80,12 @@ test('the install button shows on the menu only while the browser offers install
       offer.userChoice = Promise.resolve({ outcome: 'accepted' });
       window.dispatchEvent(offer);
     });
-    await page.waitForFunction(() => getComputedStyle(document.getElementById('install')).display !== 'none', null,
-                               { timeout: 5000 });
+    await h.waitFor(page, () => getComputedStyle(document.getElementById('install')).display !== 'none', null,
+                    'the install button');
     await page.click('#install');
     assert.equal(await page.evaluate(() => window.installAsked === true), true, 'the tap asks the browser to install');
-    await page.waitForFunction(() => getComputedStyle(document.getElementById('install')).display === 'none', null,
-                               { timeout: 5000 });
+    await h.waitFor(page, () => getComputedStyle(document.getElementById('install')).display === 'none', null,
+                    'the install button gone');
   } finally {
     await context.close();
   }

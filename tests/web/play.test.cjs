@@ -35,12 +35,12 @@ test('a level plays by touch: menu, start, typed answer, judgement, planks', asy
   const { context, page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7');
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
-    await page.waitForTimeout(1500);
+    await h.restingOnScreen(page, 'StartButton');
     await assertNotBlank(page, '1-menu');
 
     await h.tap(page, 'StartButton');
     const started = await h.waitForState(page, (s) => s.game.pages.game.state, 'the game page');
-    await page.waitForTimeout(1000);
+    await h.restingOnScreen(page, 'ConfirmKey');
     await assertNotBlank(page, '2-started');
 
     const answer = h.answersFor(started.game.prompt).filter((a) => /^[A-Z]{1,15}$/.test(a)).sort((a, b) => a.length - b.length)[0];
@@ -57,11 +57,11 @@ test('a level plays by touch: menu, start, typed answer, judgement, planks', asy
 
     await h.tap(page, 'ConfirmKey');
     await h.waitForLog(log, `judged: ${answer} right`);
-    await page.waitForTimeout(800);
+    await h.framesDrawn(page);
     await assertNotBlank(page, '4-judged');
 
-    await h.waitForState(page, (s) => player(s).currnetBridgeIndex > 0 || player(s).totalBridge > 0, 'planks laid', 30000);
-    await page.waitForTimeout(500);
+    await h.waitForState(page, (s) => player(s).currnetBridgeIndex > 0 || player(s).totalBridge > 0, 'planks laid');
+    await h.framesDrawn(page);
     await assertNotBlank(page, '5-planks');
   } finally {
     await context.close();
@@ -83,7 +83,7 @@ test('the phone keyboard types through the hidden textarea', async () => {
     await h.tap(page, 'StartButton');
     await h.waitForState(page, (s) => s.game.pages.game.state, 'the game page');
     // Opened in the frame after the start tap, while the tap still counts as the user's gesture.
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'plank-keyboard', null, { timeout: 10000 });
+    await h.waitFor(page, () => document.activeElement && document.activeElement.id === 'plank-keyboard', null, 'the focus in the hidden textarea');
     await page.keyboard.type('paris');
     await h.waitForState(page, (s) => s.game.answer === 'PARIS', 'the answer label to mirror the textarea');
     assert.equal((await h.platform(page)).keyboardText, 'paris');
@@ -100,7 +100,7 @@ test('the phone keyboard types through the hidden textarea', async () => {
     await h.waitForState(page, (s) => s.game.answer === 'PARISS', 'composed text');
     await page.keyboard.press('Enter');
     await h.waitForLog(log, 'judged: PARISS');
-    await page.waitForFunction(() => document.activeElement === document.body || document.activeElement === null, null, { timeout: 5000 });
+    await h.waitFor(page, () => document.activeElement === document.body || document.activeElement === null, null, 'the textarea to lose the focus');
   } finally {
     await context.close();
   }
@@ -139,14 +139,14 @@ test('hiding the page pauses the game; a lost WebGL context comes back drawn', a
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
     await setHidden(true);
-    await page.waitForFunction(() => Module.plankPlatform().timeScale === 0, null, { timeout: 5000 });
+    await h.waitFor(page, () => Module.plankPlatform().timeScale === 0, null, 'the pause (time scale 0) of a hidden page');
     await setHidden(false);
-    await page.waitForFunction(() => Module.plankPlatform().timeScale === 1, null, { timeout: 5000 });
+    await h.waitFor(page, () => Module.plankPlatform().timeScale === 1, null, 'time scale 1 once the page shows again');
 
     assert.deepEqual((await h.platform(page)).framebuffer, [390 * 3, 844 * 3]);
     // A phone's keyboard leaves a shorter viewport: the canvas and the layout follow it.
     await page.setViewportSize({ width: 390, height: 500 });
-    await page.waitForFunction(() => Module.plankPlatform().framebuffer[1] === 1500, null, { timeout: 5000 });
+    await h.waitFor(page, () => Module.plankPlatform().framebuffer[1] === 1500, null, 'a 1500-pixel-high canvas in the shorter viewport');
     await page.setViewportSize({ width: 390, height: 844 });
 
     await page.evaluate(() => {
@@ -156,8 +156,8 @@ test('hiding the page pauses the game; a lost WebGL context comes back drawn', a
       lose.loseContext();
       setTimeout(() => lose.restoreContext(), 300);
     });
-    await page.waitForFunction(() => Module.plankPlatform().contextRestorations === 1, null, { timeout: 10000 });
-    await page.waitForTimeout(800);
+    await h.waitFor(page, () => Module.plankPlatform().contextRestorations === 1, null, 'the WebGL context to come back');
+    await h.framesDrawn(page);
     await assertNotBlank(page, '6-restored');
   } finally {
     await context.close();
@@ -168,7 +168,7 @@ test('a fractional device pixel ratio is kept', async () => {
   const context = await browser.newContext({ ...h.PHONE, deviceScaleFactor: 2.625 });
   const { page } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
   try {
-    await page.waitForFunction(() => Module.plankPlatform().framebuffer !== undefined, null, { timeout: 5000 });
+    await h.waitFor(page, () => Module.plankPlatform().framebuffer !== undefined, null, 'the canvas size');
     assert.deepEqual((await h.platform(page)).framebuffer, [Math.round(390 * 2.625), Math.round(844 * 2.625)]);
   } finally {
     await context.close();
@@ -185,9 +185,9 @@ test('a touch starts the sound and a button vibrates the phone', async () => {
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
     await page.touchscreen.tap(200, 100);
-    await page.waitForFunction(() => Module.plankAudioState && Module.plankAudioState() === 'running', null, { timeout: 5000 });
+    await h.waitFor(page, () => Module.plankAudioState && Module.plankAudioState() === 'running', null, 'the audio to run after a touch');
     await h.tap(page, 'StartButton');
-    await page.waitForFunction(() => window.plankVibrations.length > 0, null, { timeout: 5000 });
+    await h.waitFor(page, () => window.plankVibrations.length > 0, null, 'a vibration after the start button');
     const pattern = (await page.evaluate(() => window.plankVibrations))[0];
     assert.ok(Array.isArray(pattern) && pattern.length > 0 && pattern.every((ms) => ms > 0 && ms <= 100), JSON.stringify(pattern));
   } finally {
@@ -200,10 +200,10 @@ test('in a desktop browser the mouse is the finger and the keyboard types', asyn
   const { page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
-    const start = await page.evaluate(() => Module.plankLocate('StartButton'));
+    const start = await h.restingOnScreen(page, 'StartButton');
     await page.mouse.click(start.x, start.y);
     await h.waitForState(page, (s) => s.game.pages.game.state, 'the game page');
-    await page.waitForFunction(() => Module.plankPlatform().keyboardOpen, null, { timeout: 5000 });
+    await h.waitFor(page, () => Module.plankPlatform().keyboardOpen, null, 'the keyboard to open');
     await page.keyboard.type('rome');
     await h.waitForState(page, (s) => s.game.answer === 'ROME', 'typed keys in the answer label');
     await page.keyboard.press('Enter');
@@ -213,20 +213,18 @@ test('in a desktop browser the mouse is the finger and the keyboard types', asyn
   }
 });
 
-test('a reload keeps the stored level (IndexedDB)', async () => {
-  const context = await browser.newContext(h.PHONE);
+// Real time: the bot plays a whole level. Its short form draws at device
+// scale 1, where the level plays out several times faster.
+test('a reload keeps the stored level (IndexedDB)', async (t) => {
+  const context = await browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
   try {
-    // The bot wins level 1 (seed 7 answers right throughout); its next-level control stores level 2.
     const first = await h.openGame(browser, served.url, '?scene=0&seed=7&autoplay=1', context);
-    await h.waitForState(first.page, (s) => s.game.pages && s.game.pages.succeeded.state, 'the succeeded page', 150000);
-    await first.page.waitForTimeout(1500);
+    await h.winFirstLevel(first.page, served.url, t);
     await assertNotBlank(first.page, '7-succeeded');
-    await h.tap(first.page, 'NextButton');
-    await h.waitForState(first.page, (s) => s.scene === 1, 'the next level');
-    await first.page.waitForFunction(() => Module.plankStorageSaved && Module.plankStorageSaved() > 0, null, { timeout: 10000 });
+    await h.goToTheStoredNextLevel(first.page);
 
     await first.page.goto(served.url);
-    await first.page.waitForFunction(() => window.Module && Module.plankReady, null, { timeout: 60000 });
+    await h.waitFor(first.page, () => window.Module && Module.plankReady, null, 'the game after the reload', 2 * h.WAIT_MS);
     const reloaded = await h.state(first.page);
     assert.equal(reloaded.scene, 1, 'the stored level chooses the scene after a reload');
     await assertNotBlank(first.page, '8-reloaded');
@@ -242,13 +240,12 @@ test('the options page keeps haptics off across a reload (IndexedDB)', async () 
     await h.waitForState(first.page, (s) => s.game.options && s.game.options.haptics === true, 'the options, haptics on');
     const saved = await first.page.evaluate(() => Module.plankStorageSaved());
     await h.tap(first.page, 'OptionsButton');
-    await first.page.waitForTimeout(600);
     await h.tap(first.page, 'HapticsSwitch');
     await h.waitForState(first.page, (s) => s.game.options.haptics === false, 'haptics off');
-    await first.page.waitForFunction((before) => Module.plankStorageSaved() > before, saved, { timeout: 10000 });
+    await h.waitFor(first.page, (before) => Module.plankStorageSaved() > before, saved, 'the options saved to IndexedDB');
 
     await first.page.goto(served.url);
-    await first.page.waitForFunction(() => window.Module && Module.plankReady, null, { timeout: 60000 });
+    await h.waitFor(first.page, () => window.Module && Module.plankReady, null, 'the game after the reload', 2 * h.WAIT_MS);
     const reloaded = await h.waitForState(first.page, (s) => s.game.options, 'the options after the reload');
     assert.equal(reloaded.game.options.haptics, false, 'the option was kept');
   } finally {

@@ -10,17 +10,10 @@ if [ ! -f web/dist/index.html ]; then
   echo "tests/web/run.sh: no web/dist/ yet; run ./web/build.sh first" >&2
   exit 1
 fi
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 missing=()
 command -v chromium >/dev/null || missing+=(chromium)
 command -v npm >/dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "tests/web/run.sh: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+[ ${#missing[@]} -eq 0 ] || ./tools/install-deps.sh "${missing[@]}"
 # 1.55 is the last playwright-core that still runs on Debian 12's node 18.
 playwright_version=1.55.1
 tools=web/.tools
@@ -28,7 +21,10 @@ installed=$(node -p "require('./$tools/node_modules/playwright-core/package.json
 if [ "$installed" != "$playwright_version" ]; then
   echo "tests/web/run.sh: installing playwright-core $playwright_version into $tools/"
   mkdir -p "$tools"
-  npm install --silent --no-audit --no-fund --prefix "$tools" "playwright-core@$playwright_version"
+  if ! npm install --no-audit --no-fund --loglevel=error --prefix "$tools" "playwright-core@$playwright_version"; then
+    echo "tests/web/run.sh: could not install playwright-core $playwright_version from npm (npm's errors above); install it by hand with: npm install --prefix $tools playwright-core@$playwright_version" >&2
+    exit 1
+  fi
 fi
 export PLANKQUIZ_CHROMIUM
 PLANKQUIZ_CHROMIUM=$(command -v chromium)

@@ -39,12 +39,12 @@ async function startLevel(profile) {
   const context = await browser.newContext(profile);
   const { page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
   await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
-  const start = await locate(page, 'StartButton');
+  const start = await h.restingOnScreen(page, 'StartButton');
   if (profile.hasTouch) await page.touchscreen.tap(start.x, start.y);
   else await page.mouse.click(start.x, start.y);
   await h.waitForState(page, (s) => s.game.pages.game.state && s.game.prompt, 'the game page');
   // The panels slide in.
-  await page.waitForFunction(() => Module.plankState().game.panelsIn.title, null, { timeout: 10000 });
+  await h.waitForState(page, (s) => s.game.panelsIn.title && s.game.panelsIn.input, 'the panels in');
   return { context, page, log };
 }
 
@@ -75,7 +75,7 @@ test("with the phone's keyboard up, the keys give way and the prompt and answer 
     // A tap on the answer focuses the hidden field, as it opens a phone's keyboard...
     const field = await locate(page, 'InputPanel');
     await page.touchscreen.tap(field.x, field.y);
-    await page.waitForFunction(() => Module.plankPlatform().keyboardOpen, null, { timeout: 10000 });
+    await h.waitFor(page, () => Module.plankPlatform().keyboardOpen, null, 'the phone keyboard open');
     // ... whose keyboard then takes the lower part of the page.
     await page.setViewportSize({ width: 390, height: 520 });
     const covered = await h.waitForState(page, (s) => s.game.screen && s.game.screen.keysHidden, 'the keys hidden');
