@@ -126,6 +126,24 @@ std::string ParseReason(std::string_view what) {
     return std::string(close == std::string_view::npos ? what : what.substr(close + 2));
 }
 
+// The library's own tree builder, which also notes where a failure happened:
+// a number too large for a double (1e400) fails as out_of_range, whose
+// exception carries no position of its own.
+class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    explicit TreeBuilder(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string&, const Exception& e) {
+        byte = at;
+        what = e.what();
+        return false;
+    }
+
+    std::size_t byte = 0;
+    std::string what;
+};
+
 }  // namespace
 
 std::string ParseErrorLine(const std::string& path, std::string_view text, size_t byte, std::string_view what) {
@@ -143,10 +161,15 @@ std::shared_ptr<const JsonFile> ParseJsonText(std::string path, std::string text
     auto file = std::make_shared<JsonFile>();
     file->path = std::move(path);
     file->text = std::move(text);
+    TreeBuilder builder(file->root);
+    bool parsed = false;
     try {
-        file->root = nlohmann::json::parse(file->text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = ParseErrorLine(file->path, file->text, e.byte, e.what());
+        parsed = nlohmann::json::sax_parse(file->text, &builder);
+    } catch (const nlohmann::json::exception& e) {
+        builder.what = e.what();
+    }
+    if (!parsed) {
+        error = ParseErrorLine(file->path, file->text, builder.byte, builder.what.empty() ? "cannot be read" : builder.what);
         return nullptr;
     }
     return file;

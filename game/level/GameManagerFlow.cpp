@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +21,6 @@
 #include "ui/UIPage.h"
 #include "level/QuestionBank.h"
 #include "util/TextUtils.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void GameManager::MirrorSystemKeyboard() {
     const std::string shown = answer ? answer->text : std::string();
     // While an answer is judged the label shows its verdict ("X" or the count), not the typing.
     UIAnswerLabel* label = InputLabel();
-    if (label && !isAnswerRuning) SetLabel(label->judgeText, std::to_string(Utf8Length(shown)));
+    if (label && !isAnswerRuning) SetLabel(label->judgeText, std::to_string(engine::Utf8Length(shown)));
     const engine::KeyboardStatus status = systemKeyboard->Status();
     SetLabel(getKeyboardState, engine::KeyboardStatusName(status));
     SetLabel(checkSystemRun, isSystemRuning ? "True" : "False");

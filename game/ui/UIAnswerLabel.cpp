@@ -1,12 +1,12 @@
 #include "ui/UIAnswerLabel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "ui/UIManager.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ engine::Routine UIAnswerLabel::GoMaskImgThread() {
     const float dt = runTimeInterval;
     currentTime = 0;
     engine::UIText* answer = answerContentText.Get();
-    judgeTextCount = answer ? Utf8Length(answer->text) : 0;
+    judgeTextCount = answer ? engine::Utf8Length(answer->text) : 0;
     engine::UIImage* mask = maskImg.Get();
     if (mask) mask->color = answerIsRight ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
     if (judgeTextCount < 16) {

@@ -17,7 +17,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
