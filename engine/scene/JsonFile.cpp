@@ -1,9 +1,9 @@
 #include "engine/scene/JsonFile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -176,21 +176,8 @@ std::shared_ptr<const JsonFile> ParseJsonText(std::string path, std::string text
 }
 
 std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& path, std::string& error) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) {
-        error = path + ": " + std::strerror(errno);
-        return nullptr;
-    }
     std::string text;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) {
-        error = path + ": cannot read the file";
-        return nullptr;
-    }
+    if (ReadTextFile(path, text, error) != TextFileStatus::Read) return nullptr;
     return ParseJsonText(path, std::move(text), error);
 }
 

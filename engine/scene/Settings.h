@@ -2,9 +2,11 @@
 // Integer settings stored by key between runs, in one small JSON file:
 // DataDir()/settings.json (see engine/core/Paths.h). Every change is written
 // at once, atomically (a temporary file renamed over the old one), so a run
-// that is killed loses nothing. A missing file reads as no settings. A corrupt
-// one also reads as no settings, with one warning line, and is kept beside as
-// settings.json.corrupt instead of being overwritten.
+// that is killed loses nothing. A missing file reads as no settings. One that
+// cannot be read also reads as no settings, with one warning line, and is
+// kept beside as settings.json.corrupt (.corrupt.2, ... for later ones)
+// instead of being overwritten. A key whose value is not an integer is
+// ignored with one warning line; the other keys still read.
 #include <string>
 
 namespace engine {

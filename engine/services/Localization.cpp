@@ -82,7 +82,7 @@ Table LoadTable(const std::string& path, bool rightToLeft) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(content);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Log("Localization: cannot read " + path + ": " + Reason(e));
         return table;
     }

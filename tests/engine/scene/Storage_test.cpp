@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,9 @@ TEST(Settings, RoundTripThroughTheFile) {
     EXPECT_FALSE(engine::Settings::HasKey("Level"));
     EXPECT_TRUE(engine::Settings::SetInt("Level", 7));
     EXPECT_TRUE(engine::Settings::SetInt("Other", -2));
-    EXPECT_FALSE(data.Exists("settings.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(data.path)) {
+        EXPECT_EQ(entry.path().filename(), "settings.json") << "no temporary file is left behind";
+    }
 
     engine::Settings::Reload();
     EXPECT_EQ(engine::Settings::GetInt("Level"), 7);
@@ -70,7 +73,9 @@ TEST(Settings, CorruptFileIsKeptAsideWithOneWarning) {
     } cases[] = {
         {"{\"Level\": 3,", "settings.json:1:13: syntax error while parsing object key - unexpected end of input; expected string literal"},
         {"[1, 2]", "settings.json:1:1: expected an object of integer settings"},
-        {"{\"Level\": \"three\"}", "settings.json:1:2: the setting Level is not an integer"},
+        // A number too large for a double is the library's out-of-range error, not a parse error.
+        {"{\"Level\": 1e400}", "settings.json:1:15: number overflow parsing '1e400'"},
+        {"{\"Level\": \"\xE9\"}", "settings.json:1:13: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xE9\"'"},
     };
     for (const auto& c : cases) {
         TempData data;
@@ -85,6 +90,34 @@ TEST(Settings, CorruptFileIsKeptAsideWithOneWarning) {
         EXPECT_TRUE(engine::Settings::SetInt("Level", 1));
         EXPECT_EQ(data.Read("settings.json.corrupt"), c.text);
     }
+}
+
+TEST(Settings, EveryLaterBadFileGetsACopyOfItsOwn) {
+    TempData data;
+    for (const char* text : {"{", "[", "1e400"}) {
+        data.Write("settings.json", text);
+        engine::Settings::Reload();
+        LogCapture log;
+        EXPECT_EQ(engine::Settings::GetInt("Level", -1), -1);
+    }
+    EXPECT_EQ(data.Read("settings.json.corrupt"), "{");
+    EXPECT_EQ(data.Read("settings.json.corrupt.2"), "[");
+    EXPECT_EQ(data.Read("settings.json.corrupt.3"), "1e400");
+}
+
+TEST(Settings, OneBadKeyCostsOnlyItself) {
+    TempData data;
+    data.Write("settings.json", "{\"Level\": 5, \"Speed\": \"fast\", \"Big\": 4294967296, \"Other\": -3}");
+    LogCapture log;
+    EXPECT_EQ(engine::Settings::GetInt("Level", -1), 5);
+    EXPECT_EQ(engine::Settings::GetInt("Other"), -3);
+    EXPECT_FALSE(engine::Settings::HasKey("Speed"));
+    EXPECT_FALSE(engine::Settings::HasKey("Big"));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "settings: " + data.path + "/settings.json:1:31: the setting Big is not an integer; ignored",
+                             "settings: " + data.path + "/settings.json:1:14: the setting Speed is not an integer; ignored",
+                         }));
+    EXPECT_FALSE(data.Exists("settings.json.corrupt")) << "a file that reads is not set aside";
 }
 
 TEST(Resources, LoadByNameOnlyInsideTheFolder) {
