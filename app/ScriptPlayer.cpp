@@ -7,6 +7,7 @@
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
+#include "level/StoredLevel.h"
 
 namespace {
 
@@ -73,11 +74,11 @@ int ChooseScene(const Options& o, std::string& error) {
         error = "no scenes in " + engine::AssetDir() + "/scenes";
         return -1;
     }
-    const int scene = o.scene ? *o.scene : engine::Settings::GetInt("Level", 0) % sceneCount;
+    const int scene = o.scene ? *o.scene : SceneOfLevel(StoredLevel(), sceneCount);
     if (scene < 0 || scene >= sceneCount) {
         error = "--scene " + std::to_string(scene) + " is out of range (0 to " + std::to_string(sceneCount - 1) + ")";
         return -1;
     }
-    if (o.scene && engine::Settings::GetInt("Level", 0) % sceneCount != scene) engine::Settings::SetIntForRun("Level", scene);
+    if (o.scene && SceneOfLevel(StoredLevel(), sceneCount) != scene) engine::Settings::SetIntForRun("Level", scene);
     return scene;
 }

@@ -14,15 +14,13 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/sched/Routine.h"
 #include "engine/services/Analytics.h"
+#include "level/StoredLevel.h"
 #include "level/TitleAndAnswer.h"
 
 namespace engine {
 class UIText;
 }
 class Keyboard;
-
-// The game is built with this many level scenes; level L plays scene L modulo it.
-constexpr int LEVEL_SCENE_COUNT = 12;
 
 class GameManager : public engine::Component {
 public:

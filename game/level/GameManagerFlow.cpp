@@ -1,4 +1,5 @@
 // GameManager: the system keyboard, the run barrier and the level flow.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -140,12 +141,14 @@ void GameManager::ReStartGame() {
 }
 
 void GameManager::NextGame() {
-    currentLevelLoad = engine::Settings::GetInt("Level", 0);
+    currentLevelLoad = StoredLevel();
     if (currentLevelLoad == 0) engine::Settings::SetInt("Level", 0);
-    const int level = engine::Settings::GetInt("Level", 0);
+    const int level = StoredLevel();
     currentLevelLoad += 1;
-    engine::Settings::SetInt("Level", level + 1);
-    GetWorld().LoadScene(((level + 1) % LEVEL_SCENE_COUNT + LEVEL_SCENE_COUNT) % LEVEL_SCENE_COUNT);
+    // The last level kept is played again rather than overflowing.
+    const int next = std::min(level + 1, MAX_STORED_LEVEL);
+    engine::Settings::SetInt("Level", next);
+    GetWorld().LoadScene(SceneOfLevel(next));
 }
 
 void GameManager::InitCallback() {

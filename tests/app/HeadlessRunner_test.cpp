@@ -87,6 +87,35 @@ TEST(HeadlessRunner, UnmetExpectationEndsWithExitOne) {
         << run.output;
 }
 
+// The runner and the level controller read the stored level the same way:
+// clamped to 0..1,000,000, then modulo 12; one bad key spoils only itself.
+TEST(HeadlessRunner, AnyStoredLevelPlays) {
+    const struct {
+        const char* settings;
+        int level;
+        int scene;
+        const char* warning;
+    } cases[] = {
+        {R"({"Level": -5})", 0, 0, "stored level -5 is out of range (0 to 1000000); playing level 0"},
+        {R"({"Level": 2147483647})", 1000000, 4, "stored level 2147483647 is out of range (0 to 1000000); playing level 1000000"},
+        {R"({"Level": 13, "Sound": "loud"})", 13, 1, "the setting Sound is not an integer; ignored"},
+    };
+    for (const auto& c : cases) {
+        TempDir data("runner");
+        data.Write("settings.json", c.settings);
+        const std::string script = data.Write("start.txt", "frames 2\npress StartButton\nframes 2\n");
+        const GameRun run = RunGame("--headless --seed 1 --dump-state --script '" + script + "'", data.path);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.warning), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("current level:" + std::to_string(c.level) + "\n"), std::string::npos) << run.output;
+        const size_t dump = run.output.find("{\n");
+        ASSERT_NE(dump, std::string::npos);
+        EXPECT_EQ(nlohmann::json::parse(run.output.substr(dump))["scene"], c.scene) << c.settings;
+        EXPECT_NE(data.Read("analytics.jsonl").find("\"level_name\":" + std::to_string(c.level + 1) + "}"), std::string::npos)
+            << data.Read("analytics.jsonl");
+    }
+}
+
 TEST(HeadlessRunner, BadInputIsOneLineAndExitTwo) {
     TempDir data("runner");
     const std::string badScript = data.Write("bad.txt", "wait soon\n");

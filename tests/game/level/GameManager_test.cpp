@@ -130,7 +130,7 @@ TEST(GameManager, NextAndRestartStoreAndLoad) {
         int stored;
         int nextStored;
         int nextScene;
-    } cases[] = {{-1, 1, 1}, {0, 1, 1}, {11, 12, 0}, {23, 24, 0}};
+    } cases[] = {{-1, 1, 1}, {0, 1, 1}, {11, 12, 0}, {23, 24, 0}, {1000000, 1000000, 4}};
     for (const auto& c : cases) {
         LevelFixture level(c.stored < 0 ? 0 : c.stored % 12, c.stored);
         level.Frames(1);
