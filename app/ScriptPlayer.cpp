@@ -1,10 +1,9 @@
 #include "ScriptPlayer.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
 #include "level/StoredLevel.h"
@@ -37,15 +36,15 @@ LogRecorder::~LogRecorder() { engine::SetLogSink(previous); }
 
 bool ScriptPlayer::Load(const std::string& path, float fps, std::string& error) {
     if (path.empty()) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read script " + path;
+    std::string text, why;
+    const engine::TextFileStatus status = engine::ReadTextFile(path, text, why);
+    if (status != engine::TextFileStatus::Read) {
+        // A missing script is named alone; a folder or a device says what it is.
+        error = "cannot read script " + (status == engine::TextFileStatus::Missing ? path : why);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     source = path;
-    return engine::InputScript::Parse(text.str(), path, fps, steps, error);
+    return engine::InputScript::Parse(text, path, fps, steps, error);
 }
 
 bool ScriptPlayer::BeforeFrame(engine::World& world, const LogRecorder* log, std::string& failure) {

@@ -35,10 +35,10 @@ TextFileStatus ReadTextFile(const std::string& path, std::string& text, std::str
     }
     struct stat info {};
     if (fstat(file.fd, &info) != 0) return refuse(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) return refuse("cannot read: it is a folder");
-    if (!S_ISREG(info.st_mode)) return refuse("cannot read: it is not a regular file");
+    if (S_ISDIR(info.st_mode)) return refuse("it is a folder");
+    if (!S_ISREG(info.st_mode)) return refuse("it is not a regular file");
     if (static_cast<unsigned long long>(info.st_size) > limit) {
-        return refuse("cannot read: larger than " + std::to_string(limit) + " bytes");
+        return refuse("it is larger than " + std::to_string(limit) + " bytes");
     }
     text.clear();
     text.reserve(static_cast<size_t>(info.st_size));
@@ -52,7 +52,7 @@ TextFileStatus ReadTextFile(const std::string& path, std::string& text, std::str
         }
         // A file that grows while it is read is still held to the limit.
         if (text.size() + static_cast<size_t>(got) > limit) {
-            return refuse("cannot read: larger than " + std::to_string(limit) + " bytes");
+            return refuse("it is larger than " + std::to_string(limit) + " bytes");
         }
         text.append(buffer, static_cast<size_t>(got));
     }

@@ -146,6 +146,8 @@ public:
 
 }  // namespace
 
+std::string TextPosition(std::string_view text, size_t offset) { return LineColumn(text, offset); }
+
 std::string ParseErrorLine(const std::string& path, std::string_view text, size_t byte, std::string_view what) {
     // `byte` counts the characters read, the one at fault included.
     return path + ":" + LineColumn(text, byte > 0 ? byte - 1 : 0) + ": " + ParseReason(what);

@@ -50,6 +50,9 @@ std::shared_ptr<const JsonFile> ParseJsonText(std::string path, std::string text
 // "path:line:column: reason", for readers that parse on their own.
 std::string ParseErrorLine(const std::string& path, std::string_view text, size_t byte, std::string_view what);
 
+// "line:column" (1-based, the column in bytes) of a byte offset in `text`.
+std::string TextPosition(std::string_view text, size_t offset);
+
 // A short view of a value for error messages: `"three"`, `2.5`, `an object`.
 std::string DescribeJson(const nlohmann::json& value);
 
