@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -14,6 +17,8 @@ bool ReadLong(const std::string& text, long& value) {
     value = std::strtol(text.c_str(), &end, 10);
     return errno == 0 && *end == '\0';
 }
+
+std::string MostFrames() { return " (at most " + std::to_string(engine::MAX_SCRIPT_FRAMES) + " frames)"; }
 
 bool ReadDouble(const std::string& text, double& value) {
     if (text.empty()) return false;
@@ -52,6 +57,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
         error = std::move(reason);
         return false;
     };
+    std::string secondsText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const auto value = [&](std::string& out) {
@@ -79,6 +85,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
         } else if (flag == "--scene") {
             if (!value(text)) return false;
             if (!ReadLong(text, number) || number < 0) return fail("--scene needs a scene index, not '" + text + "'");
+            if (number > INT_MAX) return fail("--scene " + text + " is out of range");
             options.scene = static_cast<int>(number);
         } else if (flag == "--fps") {
             if (!value(text)) return false;
@@ -87,11 +94,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
         } else if (flag == "--frames") {
             if (!value(text)) return false;
             if (!ReadLong(text, number) || number < 0) return fail("--frames needs a frame count, not '" + text + "'");
+            if (number > engine::MAX_SCRIPT_FRAMES) return fail("--frames " + text + " is too long" + MostFrames());
             options.frames = number;
         } else if (flag == "--seconds") {
             if (!value(text)) return false;
             if (!ReadDouble(text, real) || real < 0) return fail("--seconds needs a number of seconds, not '" + text + "'");
             options.seconds = real;
+            secondsText = text;
         } else if (flag == "--seed") {
             if (!value(text)) return false;
             if (!ReadLong(text, number)) return fail("--seed needs an integer, not '" + text + "'");
@@ -116,6 +125,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
         } else {
             return fail("unknown option '" + flag + "' (see --help)");
         }
+    }
+    // Checked once the frame rate is known, whatever the order of the flags.
+    if (options.seconds && *options.seconds * options.fps > static_cast<double>(engine::MAX_SCRIPT_FRAMES)) {
+        error = "--seconds " + secondsText + " is too long" + MostFrames();
+        return false;
     }
     return true;
 }

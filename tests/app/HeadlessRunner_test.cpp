@@ -127,6 +127,7 @@ TEST(HeadlessRunner, BadInputIsOneLineAndExitTwo) {
         {"--headless --script /nonexistent/script.txt", "plankquiz: cannot read script /nonexistent/script.txt\n"},
         {"--headless --scene 12 --frames 1", "plankquiz: --scene 12 is out of range (0 to 11)\n"},
         {"--headless --script '" + badScript + "'", "plankquiz: " + badScript + ":1: wait needs a number of seconds\n"},
+        {"--headless --seconds 1e300", "plankquiz: --seconds 1e300 is too long (at most 100000000 frames)\n"},
         // Folders and devices are refused at once: nothing blocks, nothing fills memory.
         {"--headless --script '" + data.path + "'", "plankquiz: cannot read script " + data.path + ": it is a folder\n"},
         {"--check-bank '" + data.path + "'", "plankquiz: cannot read " + data.path + ": it is a folder\n"},
