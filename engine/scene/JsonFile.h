@@ -39,6 +39,9 @@ public:
 // Throws a LoadError "path:line:column: reason" (just "reason" without a file).
 [[noreturn]] void FailAt(const JsonFile* file, const JsonPath& at, const std::string& reason);
 
+// The deepest nesting of objects and arrays a file may have.
+constexpr int MAX_JSON_DEPTH = 512;
+
 // Reads and parses a file. On failure returns nullptr and sets `error` to one
 // line: "path: reason" (cannot read) or "path:line:column: reason" (bad JSON).
 std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& path, std::string& error);

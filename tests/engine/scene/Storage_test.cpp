@@ -169,6 +169,39 @@ TEST(SceneLoader, BrokenSceneKeepsTheCurrentOne) {
     EXPECT_NE(world.Find("First"), nullptr);
 }
 
+// Deep files fail with one clear line instead of overflowing the stack.
+TEST(SceneLoader, DeepNestingIsRefusedWithOneLine) {
+    auto nestedObjects = [](int levels) {
+        std::string text = "{\"name\": \"Leaf\"}";
+        for (int i = 0; i < levels; ++i) text = "{\"children\": [" + text + "]}";
+        return text;
+    };
+    TempAssets assets;
+    assets.Write("scenes/build.json", R"({"scenes": ["Deep.json", "Deeper.json", "Nested.json", "Fine.json"]})");
+    assets.Write("scenes/Deep.json", "{\"objects\": [" + nestedObjects(200) + "]}");
+    assets.Write("scenes/Deeper.json", "{\"objects\": [" + std::string(20000, '[') + std::string(20000, ']') + "]}");
+    // A template whose own objects sit deep, placed under more levels of the scene.
+    assets.Write("templates/Tall.json", "{\"object\": " + nestedObjects(100) + "}");
+    std::string placed = "{\"template\": \"Tall\"}";
+    for (int i = 0; i < 40; ++i) placed = "{\"children\": [" + placed + "]}";
+    assets.Write("scenes/Nested.json", "{\"objects\": [" + placed + "]}");
+    assets.Write("scenes/Fine.json", "{\"objects\": [" + nestedObjects(100) + "]}");
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    LogCapture log;
+    EXPECT_FALSE(world.LoadSceneNow(0));
+    EXPECT_FALSE(world.LoadSceneNow(1));
+    EXPECT_FALSE(world.LoadSceneNow(2));
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[0].rfind(assets.path + "/scenes/Deep.json:1:", 0), 0u) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(": objects nest deeper than 128 levels"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.lines[1], assets.path + "/scenes/Deeper.json:1:524: values nest deeper than 512 levels");
+    EXPECT_EQ(log.lines[2].rfind(assets.path + "/templates/Tall.json:1:", 0), 0u) << log.lines[2];
+    EXPECT_NE(log.lines[2].find(": objects nest deeper than 128 levels"), std::string::npos) << log.lines[2];
+    EXPECT_TRUE(world.LoadSceneNow(3)) << "a hundred levels are fine";
+    EXPECT_NE(world.Find("Leaf"), nullptr);
+}
+
 TEST(SceneLoader, EveryShippedSceneLoads) {
     TempData data;
     engine::World world;
