@@ -7,6 +7,11 @@ packages=(
   nlohmann-json3-dev libglm-dev libtweeny-dev libfribidi-dev libfmt-dev libstb-dev libbullet-dev libopenal-dev libglfw3-dev libgl-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0
 )
+# --fuzz: also clang and its sanitizer/libFuzzer runtime, for the fuzz build
+# (tests/fuzz/run.sh); nothing extra otherwise.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

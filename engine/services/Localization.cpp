@@ -149,6 +149,8 @@ bool IsRightToLeft(std::string_view lang) {
     return false;
 }
 
+void ForgetTables() { GetState().tables.clear(); }
+
 std::string Translate(const std::string& term, bool fixRtl) {
     const Table& table = TableFor(CurrentLanguage());
     const auto& texts = fixRtl && !table.visual.empty() ? table.visual : table.texts;
