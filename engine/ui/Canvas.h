@@ -23,7 +23,7 @@ public:
     // Width by default: on a taller phone the extra room goes to the height
     // and rows laid out across the screen (a keyboard, a bar of entries) still fit.
     float matchWidthOrHeight = 0;
-    // Canvases draw in ascending order (ties: scene order); the last drawn gets pointer events first.
+    // Canvases draw in ascending order (ties: the order they were made in); the last drawn gets pointer events first.
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit.
