@@ -54,6 +54,11 @@ std::map<std::string, int> ReadValues(const std::string& path) {
     return values;
 }
 
+bool& Failing() {
+    static bool failing = false;
+    return failing;
+}
+
 std::map<std::string, int>& Loaded() {
     auto& values = Values();
     if (!values) values = ReadValues(Settings::FilePath());
@@ -88,10 +93,13 @@ bool Settings::Save() {
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : Loaded()) root[key] = value;
     std::string error;
-    if (WriteStoredFile(FilePath(), root.dump(2) + "\n", error)) return true;
+    Failing() = !WriteStoredFile(FilePath(), root.dump(2) + "\n", error);
+    if (!Failing()) return true;
     Log("settings: " + error);
     return false;
 }
+
+bool Settings::SaveFailing() { return Failing(); }
 
 void Settings::Reload() { Values().reset(); }
 

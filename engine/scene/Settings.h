@@ -24,6 +24,9 @@ public:
     static bool DeleteKey(const std::string& key);
     // Writes the file now; false (after a log line) on failure.
     static bool Save();
+    // The last write failed (a full or read-only disk): progress is not
+    // being kept. Cleared by the next write that works.
+    static bool SaveFailing();
     // Forgets what was read, so the next call reads the file again (tests,
     // a changed data directory).
     static void Reload();

@@ -138,6 +138,8 @@ public:
 
     // --- Level flow ---
     void StartGame();
+    // One pop tip a run when the stored level could not be written.
+    void WarnIfProgressIsNotKept();
     engine::Routine HideTipUI();
     void ReStartGame();
     void NextGame();

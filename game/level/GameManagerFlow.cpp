@@ -20,6 +20,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
+#include "ui/UIPopTip.h"
 #include "level/QuestionBank.h"
 #include "util/TextUtils.h"
 
@@ -117,11 +118,24 @@ void GameManager::StartGame() {
         if (TestUIPage* title = ui->titleUI.Get()) title->PageIn();
         if (TestUIPage* input = ui->inputObjUI.Get()) input->PageIn();
     }
+    WarnIfProgressIsNotKept();
     eventParameters["level_name"] = engine::Settings::GetInt("Level", 0) + 1;
     engine::Analytics::LogEvent("level_start", eventParameters);
     eventParameters.clear();
     StartRoutine(HideTipUI(), "HideTipUI");
     CallSystemKeyBoard();
+}
+
+// Told once a run, as the level starts: the failed write was the last level's.
+void GameManager::WarnIfProgressIsNotKept() {
+    static bool warned = false;
+    if (warned || !engine::Settings::SaveFailing()) return;
+    const UIGame* pages = UIGame::instance.Get();
+    UIPopTip* list = pages ? pages->popTipNotification.Get() : nullptr;
+    if (!list) return;
+    warned = true;
+    list->AddPureText("PROGRESS IS NOT BEING SAVED");
+    engine::Log("pop tip: PROGRESS IS NOT BEING SAVED");
 }
 
 engine::Routine GameManager::HideTipUI() {

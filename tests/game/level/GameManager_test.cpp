@@ -153,6 +153,24 @@ TEST(GameManager, NextAndRestartStoreAndLoad) {
     EXPECT_EQ(engine::Settings::GetInt("Level", -1), 3);
 }
 
+// A disk that cannot take the stored level: the player hears of it once, as
+// the next level starts, and plays on.
+TEST(GameManager, ProgressThatCannotBeSavedIsToldOnce) {
+    LevelFixture level;
+    level.data.Write("blocker", "a file where the data folder should be");
+    setenv("PLANKQUIZ_DATA_DIR", (level.data.path + "/blocker/data").c_str(), 1);
+    level.Frames(1);
+    level.Game().StartGame();
+    EXPECT_FALSE(level.Logged("pop tip: PROGRESS IS NOT BEING SAVED")) << "nothing failed yet";
+    level.Game().NextGame();
+    level.Frames(2);
+    EXPECT_TRUE(engine::Settings::SaveFailing());
+    level.Game().StartGame();
+    level.Game().StartGame();
+    EXPECT_EQ(level.CountLogged("pop tip: PROGRESS IS NOT BEING SAVED"), 1);
+    EXPECT_EQ(level.world.ActiveSceneIndex(), 1) << "the next level plays all the same";
+}
+
 TEST(GameManager, SocialSdkCallbacks) {
     LevelFixture level;
     level.Frames(1);
