@@ -50,12 +50,12 @@ EM_JS(void, plank_storage_install_flush, (), {
     // "Level" never goes down: another tab may have stored a higher one since
     // this visit loaded.
     var merge = function(name, ours, theirs) {
-        if (!/\/settings\.json$/.test(name) || theirs === null) return ours;
+        if (name.slice(-14) !== '/settings.json' || theirs === null) return ours;
         try {
             var mine = JSON.parse(ours), other = JSON.parse(theirs);
             if (typeof other.Level === 'number' && !(mine.Level >= other.Level)) {
                 mine.Level = other.Level;
-                return JSON.stringify(mine, null, 2) + '\n';
+                return JSON.stringify(mine, null, 2) + String.fromCharCode(10);
             }
         } catch (e) { /* ours stands */ }
         return ours;
