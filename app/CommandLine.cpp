@@ -1,11 +1,14 @@
 #include "CommandLine.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <utility>
+
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ bool ReadLong(const std::string& text, long& value) {
     value = std::strtol(text.c_str(), &end, 10);
     return errno == 0 && *end == '\0';
 }
+
+std::string MostFrames() { return " (at most " + std::to_string(engine::MAX_SCRIPT_FRAMES) + " frames)"; }
 
 bool ReadDouble(const std::string& text, double& value) {
     if (text.empty()) return false;
@@ -80,6 +85,7 @@ bool ReadScene(ArgCursor& at, Options& o) {
     long number = 0;
     if (!at.Value(text)) return false;
     if (!ReadLong(text, number) || number < 0) return at.Fail("--scene needs a scene index, not '" + text + "'");
+    if (number > INT_MAX) return at.Fail("--scene " + text + " is out of range");
     o.scene = static_cast<int>(number);
     return true;
 }
@@ -98,6 +104,7 @@ bool ReadFrames(ArgCursor& at, Options& o) {
     long number = 0;
     if (!at.Value(text)) return false;
     if (!ReadLong(text, number) || number < 0) return at.Fail("--frames needs a frame count, not '" + text + "'");
+    if (number > engine::MAX_SCRIPT_FRAMES) return at.Fail("--frames " + text + " is too long" + MostFrames());
     o.frames = number;
     return true;
 }
@@ -214,13 +221,20 @@ std::string HelpText() {
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error) {
     ArgCursor at(args);
+    std::string secondsText;
     for (; at.index < args.size(); ++at.index) {
+        if (at.Flag() == "--seconds" && at.index + 1 < args.size()) secondsText = args[at.index + 1];
         const FlagEntry* entry = FindFlag(at.Flag());
         if (!entry) at.Fail("unknown option '" + at.Flag() + "' (see --help)");
         if (!entry || !entry->read(at, options)) {
             error = at.error;
             return false;
         }
+    }
+    // Checked once the frame rate is known, whatever the order of the flags.
+    if (options.seconds && *options.seconds * options.fps > static_cast<double>(engine::MAX_SCRIPT_FRAMES)) {
+        error = "--seconds " + secondsText + " is too long" + MostFrames();
+        return false;
     }
     return true;
 }

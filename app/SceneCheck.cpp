@@ -69,7 +69,12 @@ Problems CheckScene(int index) {
     engine::Settings::SetIntForRun("Level", index);
     engine::World world;
     engine::InstallSceneLoader(world);
-    if (!world.LoadSceneNow(index)) return {"cannot load the scene"};
+    // The loader says why a scene does not load in its log line; keep it.
+    std::string reason;
+    const engine::LogSink previous = engine::SetLogSink([&reason](std::string_view line) { reason = line; });
+    const bool loaded = world.LoadSceneNow(index);
+    engine::SetLogSink(previous);
+    if (!loaded) return {reason.empty() ? "cannot load the scene" : "cannot load the scene: " + reason};
     world.Frame(1 / 60.0f);
     const GameManager* game = GameManager::instance.Get();
     if (!game || world.ActiveSceneIndex() != index) return {"no level controller"};

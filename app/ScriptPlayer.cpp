@@ -3,14 +3,15 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "engine/input/KeyboardBridge.h"
 #include "engine/input/Keys.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
 #include "engine/services/SocialSdk.h"
+#include "level/StoredLevel.h"
 
 namespace {
 
@@ -70,16 +71,16 @@ LogRecorder::~LogRecorder() { engine::SetLogSink(previous); }
 
 bool ScriptPlayer::Load(const std::string& path, float fps, std::string& error) {
     if (path.empty()) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read script " + path;
+    std::string text, why;
+    const engine::TextFileStatus status = engine::ReadTextFile(path, text, why);
+    if (status != engine::TextFileStatus::Read) {
+        // A missing script is named alone; a folder or a device says what it is.
+        error = "cannot read script " + (status == engine::TextFileStatus::Missing ? path : why);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     source = path;
     waitForLimit = std::lround(WAIT_FOR_LIMIT_SECONDS * fps);
-    return engine::InputScript::Parse(text.str(), path, fps, steps, error);
+    return engine::InputScript::Parse(text, path, fps, steps, error);
 }
 
 bool ScriptPlayer::BeforeFrame(engine::World& world, const LogRecorder* log, std::string& failure) {
@@ -121,11 +122,11 @@ int ChooseScene(const Options& o, std::string& error) {
         error = "no scenes in " + engine::AssetDir() + "/scenes";
         return -1;
     }
-    const int scene = o.scene ? *o.scene : engine::Settings::GetInt("Level", 0) % sceneCount;
+    const int scene = o.scene ? *o.scene : SceneOfLevel(StoredLevel(), sceneCount);
     if (scene < 0 || scene >= sceneCount) {
         error = "--scene " + std::to_string(scene) + " is out of range (0 to " + std::to_string(sceneCount - 1) + ")";
         return -1;
     }
-    if (o.scene && engine::Settings::GetInt("Level", 0) % sceneCount != scene) engine::Settings::SetIntForRun("Level", scene);
+    if (o.scene && SceneOfLevel(StoredLevel(), sceneCount) != scene) engine::Settings::SetIntForRun("Level", scene);
     return scene;
 }

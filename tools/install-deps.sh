@@ -3,9 +3,16 @@
 # when not run as root).
 #   tools/install-deps.sh              what the native build and its tests need
 #   tools/install-deps.sh PACKAGE...   these (web/build.sh, tests/web/run.sh)
+#   tools/install-deps.sh --fuzz       also clang and its sanitizer/libFuzzer
+#                                      runtime, for the fuzz build (tests/fuzz/)
 # A user who is neither root nor has sudo gets one line naming the packages
 # to install by hand.
 set -euo pipefail
+fuzz=false
+if [ "${1:-}" = "--fuzz" ]; then
+  fuzz=true
+  shift
+fi
 packages=("$@")
 if [ ${#packages[@]} -eq 0 ]; then
   packages=(
@@ -14,6 +21,9 @@ if [ ${#packages[@]} -eq 0 ]; then
     nlohmann-json3-dev libglm-dev libtweeny-dev libfribidi-dev libfmt-dev libstb-dev libbullet-dev libopenal-dev libglfw3-dev libgl-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri libglx-mesa0
   )
+fi
+if $fuzz; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

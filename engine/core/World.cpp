@@ -40,6 +40,10 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
 void World::Register(Component* component) {
     component->worldIndex = components.size();
     components.push_back(component);
+    if (!componentsByType.empty()) {
+        const auto listed = componentsByType.find(typeid(*component));
+        if (listed != componentsByType.end()) listed->second.push_back(component);
+    }
     if (component->owner->ActiveInHierarchy()) ComponentActivated(component);
 }
 
@@ -138,6 +142,7 @@ void World::RemoveNow(SceneObject* object) {
         for (const auto& c : o->components) {
             scheduler.Forget(c.get());
             components[c->worldIndex] = nullptr;
+            Unindex(c.get());
         }
     }
     // Children first, so that no transform outlives its parent's bookkeeping.
@@ -158,6 +163,7 @@ void World::RemoveComponentNow(Component* c) {
     if (c->awoken) c->OnDestroy();
     scheduler.Forget(c);
     components[c->worldIndex] = nullptr;
+    Unindex(c);
     auto& list = c->owner->components;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
     componentsDirty = true;
@@ -216,6 +222,24 @@ void World::CompactComponents() {
     for (size_t i = 0; i < components.size(); ++i) components[i]->worldIndex = i;
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
     for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex = i;
+}
+
+const std::vector<Component*>& World::ComponentsOfType(const std::type_info& type) const {
+    const auto [listed, fresh] = componentsByType.try_emplace(std::type_index(type));
+    if (fresh) {
+        for (Component* c : components) {
+            if (c && typeid(*c) == type) listed->second.push_back(c);
+        }
+    }
+    return listed->second;
+}
+
+void World::Unindex(Component* component) {
+    if (componentsByType.empty()) return;
+    const auto listed = componentsByType.find(typeid(*component));
+    if (listed == componentsByType.end()) return;
+    auto& list = listed->second;
+    list.erase(std::remove(list.begin(), list.end(), component), list.end());
 }
 
 // --- Frame ---

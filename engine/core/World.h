@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -69,6 +71,15 @@ public:
     SceneObject* Find(std::string_view name) const;
     std::vector<SceneObject*> FindWithTag(std::string_view tag) const;
     size_t ObjectCount() const { return objects.size(); }
+    // The components of exact type T, in the order they were attached (active
+    // or not), kept up to date as components come and go, so that a system
+    // reaches them without walking the scene (the UI finds its canvases so).
+    // The first call for a type collects the ones already there.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType() const {
+        return ComponentsOfType(typeid(T));
+    }
+    const std::vector<Component*>& ComponentsOfType(const std::type_info& type) const;
 
     // While a load is open, Awake/OnEnable of new components wait until it
     // closes, so that references between the new objects are set first.
@@ -127,11 +138,14 @@ private:
     void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
     void UnloadScene();
     void CompactComponents();
+    void Unindex(Component* component);
 
     Time& time;
     Scheduler scheduler;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> components;
+    // Only the types someone asked for through ComponentsOfType.
+    mutable std::unordered_map<std::type_index, std::vector<Component*>> componentsByType;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<ObjectRef> destroyQueue;

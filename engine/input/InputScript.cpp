@@ -75,7 +75,12 @@ bool InputScript::Parse(std::string_view text, std::string_view source, float fp
             if (words.size() != 2 || !ReadNumber(words[1], amount)) {
                 return fail(words[0] == "wait" ? "wait needs a number of seconds" : "frames needs a number of frames");
             }
-            step.frames = words[0] == "wait" ? std::lround(amount * fps) : std::lround(amount);
+            const double frames = words[0] == "wait" ? amount * fps : amount;
+            if (frames > static_cast<double>(MAX_SCRIPT_FRAMES)) {
+                return fail(words[0] + " " + words[1] + " is too long (at most " + std::to_string(MAX_SCRIPT_FRAMES) +
+                            " frames)");
+            }
+            step.frames = std::lround(frames);
             steps.push_back(step);
             continue;
         }

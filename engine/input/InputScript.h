@@ -13,6 +13,11 @@ namespace engine {
 
 class World;
 
+// The longest pause a script or a run may ask for: 100 million frames (about
+// 19 days at 60 fps). Anything longer is a typing mistake, and a count past
+// the range of `long` would not convert.
+constexpr long MAX_SCRIPT_FRAMES = 100000000;
+
 // Runs a registered command; returns "" on success or the reason it failed.
 using ScriptHandler = std::function<std::string(World& world, const std::vector<std::string>& args)>;
 

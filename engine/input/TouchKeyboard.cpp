@@ -1,19 +1,8 @@
 #include "engine/input/TouchKeyboard.h"
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
-
-namespace {
-
-// The byte length of the first `limit` characters.
-size_t PrefixBytes(const std::string& s, size_t limit) {
-    size_t seen = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == limit) return i;
-    }
-    return s.size();
-}
-
-}  // namespace
 
 const char* KeyboardStatusName(KeyboardStatus status) {
     switch (status) {
@@ -28,7 +17,7 @@ const char* KeyboardStatusName(KeyboardStatus status) {
 TouchKeyboard::TouchKeyboard(TouchKeyboardDef d) : def(std::move(d)) { SetText(def.text); }
 
 void TouchKeyboard::SetText(const std::string& value) {
-    text = def.characterLimit > 0 ? value.substr(0, PrefixBytes(value, def.characterLimit)) : value;
+    text = def.characterLimit > 0 ? Utf8Prefix(value, def.characterLimit) : value;
 }
 
 void TouchKeyboard::SetActive(bool on) {
@@ -43,9 +32,7 @@ void TouchKeyboard::Type(const std::string& characters) {
 
 void TouchKeyboard::Backspace() {
     if (!active || text.empty()) return;
-    size_t cut = text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.erase(cut);
+    text = Utf8DropLast(text);
 }
 
 void TouchKeyboard::Finish(KeyboardStatus how) {

@@ -1,9 +1,9 @@
 #include "engine/scene/JsonFile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -126,7 +126,70 @@ std::string ParseReason(std::string_view what) {
     return std::string(close == std::string_view::npos ? what : what.substr(close + 2));
 }
 
+// Where the first object or array at nesting level `wanted` opens (text the
+// parser has read up to there, so strings are well formed).
+size_t OffsetOfDepth(std::string_view text, int wanted) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+        } else if (c == '{' || c == '[') {
+            if (++depth == wanted) return i;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+// The library's own tree builder, which also notes where a failure happened:
+// a number too large for a double (1e400) fails as out_of_range, whose
+// exception carries no position of its own.
+// It also refuses to nest deeper than MAX_JSON_DEPTH: every reader walks the
+// tree recursively, and a file nested thousands deep would overflow the stack.
+class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    TreeBuilder(nlohmann::json& root, std::string_view text) : json_sax_dom_parser(root, false), text(text) {}
+
+    bool start_object(std::size_t elements) { return Deeper() && json_sax_dom_parser::start_object(elements); }
+    bool start_array(std::size_t elements) { return Deeper() && json_sax_dom_parser::start_array(elements); }
+    bool end_object() {
+        --depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string&, const Exception& e) {
+        byte = at;
+        what = e.what();
+        return false;
+    }
+
+    std::size_t byte = 0;
+    std::string what;
+
+private:
+    bool Deeper() {
+        if (++depth <= MAX_JSON_DEPTH) return true;
+        byte = OffsetOfDepth(text, depth) + 1;
+        what = "values nest deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+        return false;
+    }
+
+    std::string_view text;
+    int depth = 0;
+};
+
 }  // namespace
+
+std::string TextPosition(std::string_view text, size_t offset) { return LineColumn(text, offset); }
 
 std::string ParseErrorLine(const std::string& path, std::string_view text, size_t byte, std::string_view what) {
     // `byte` counts the characters read, the one at fault included.
@@ -143,31 +206,23 @@ std::shared_ptr<const JsonFile> ParseJsonText(std::string path, std::string text
     auto file = std::make_shared<JsonFile>();
     file->path = std::move(path);
     file->text = std::move(text);
+    TreeBuilder builder(file->root, file->text);
+    bool parsed = false;
     try {
-        file->root = nlohmann::json::parse(file->text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = ParseErrorLine(file->path, file->text, e.byte, e.what());
+        parsed = nlohmann::json::sax_parse(file->text, &builder);
+    } catch (const nlohmann::json::exception& e) {
+        builder.what = e.what();
+    }
+    if (!parsed) {
+        error = ParseErrorLine(file->path, file->text, builder.byte, builder.what.empty() ? "cannot be read" : builder.what);
         return nullptr;
     }
     return file;
 }
 
 std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& path, std::string& error) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) {
-        error = path + ": " + std::strerror(errno);
-        return nullptr;
-    }
     std::string text;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) {
-        error = path + ": cannot read the file";
-        return nullptr;
-    }
+    if (ReadTextFile(path, text, error) != TextFileStatus::Read) return nullptr;
     return ParseJsonText(path, std::move(text), error);
 }
 

@@ -39,6 +39,9 @@ public:
 // Throws a LoadError "path:line:column: reason" (just "reason" without a file).
 [[noreturn]] void FailAt(const JsonFile* file, const JsonPath& at, const std::string& reason);
 
+// The deepest nesting of objects and arrays a file may have.
+constexpr int MAX_JSON_DEPTH = 512;
+
 // Reads and parses a file. On failure returns nullptr and sets `error` to one
 // line: "path: reason" (cannot read) or "path:line:column: reason" (bad JSON).
 std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& path, std::string& error);
@@ -49,6 +52,9 @@ std::shared_ptr<const JsonFile> ParseJsonText(std::string path, std::string text
 // The one-line message of a parse error at `byte` (as the parser counts it):
 // "path:line:column: reason", for readers that parse on their own.
 std::string ParseErrorLine(const std::string& path, std::string_view text, size_t byte, std::string_view what);
+
+// "line:column" (1-based, the column in bytes) of a byte offset in `text`.
+std::string TextPosition(std::string_view text, size_t offset);
 
 // A short view of a value for error messages: `"three"`, `2.5`, `an object`.
 std::string DescribeJson(const nlohmann::json& value);

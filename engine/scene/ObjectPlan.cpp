@@ -15,6 +15,9 @@ namespace {
 
 // Templates may hold instances of other templates, but not of themselves.
 constexpr int MAX_TEMPLATE_DEPTH = 16;
+// Children of children..., counted across template instances; building and
+// destroying objects recurse once per level.
+constexpr int MAX_OBJECT_DEPTH = 128;
 
 using Json = nlohmann::json;
 
@@ -27,6 +30,19 @@ JsonPath Append(JsonPath at, int index) {
     at.push_back(JsonStep{{}, index});
     return at;
 }
+
+// One step onto the path the reader shares down the object tree, taken off
+// again on the way back: a deep tree costs one path, not a copy per level.
+class PathStep {
+public:
+    PathStep(JsonPath& path, JsonStep step) : path(path) { path.push_back(std::move(step)); }
+    ~PathStep() { path.pop_back(); }
+    PathStep(const PathStep&) = delete;
+    PathStep& operator=(const PathStep&) = delete;
+
+private:
+    JsonPath& path;
+};
 
 void CheckKeys(const JsonFile& file, const JsonPath& at, const Json& data, std::initializer_list<const char*> allowed,
                const char* what) {
@@ -70,16 +86,20 @@ struct FileScope {
 
 class PlanReader {
 public:
-    explicit PlanReader(int depth) : depth(depth) {}
+    // `objectDepth`: how deep in the tree of objects the file's root object stands.
+    PlanReader(int depth, int objectDepth) : depth(depth), objectDepth(objectDepth) {}
 
     Plan ReadScene(const JsonFile& file) {
         FileScope scope(file);
         CheckKeys(file, {}, file.root, {"objects"}, "a scene");
-        const JsonPath at{JsonStep{"objects", -1}};
-        const Json& objects = file.root.contains("objects") ? file.root["objects"] : Json::array();
+        static const Json NO_OBJECTS = Json::array();
+        JsonPath at{JsonStep{"objects", -1}};
+        // Bound by reference: the objects are read where they stand, never copied.
+        const Json& objects = file.root.contains("objects") ? file.root["objects"] : NO_OBJECTS;
         if (!objects.is_array()) FailAt(&file, at, "expected an array of objects, got " + DescribeJson(objects));
         for (size_t i = 0; i < objects.size(); ++i) {
-            plan.roots.push_back(ReadEntry(scope, Append(at, static_cast<int>(i)), objects[i]));
+            const PathStep step(at, JsonStep{{}, static_cast<int>(i)});
+            plan.roots.push_back(ReadEntry(scope, at, objects[i]));
         }
         Bind(scope);
         return std::move(plan);
@@ -89,20 +109,26 @@ public:
         FileScope scope(file);
         CheckKeys(file, {}, file.root, {"object"}, "a template");
         if (!file.root.contains("object")) FailAt(&file, {}, "a template needs \"object\"");
-        plan.roots.push_back(ReadEntry(scope, {JsonStep{"object", -1}}, file.root["object"]));
+        JsonPath at{JsonStep{"object", -1}};
+        plan.roots.push_back(ReadEntry(scope, at, file.root["object"]));
         Bind(scope);
         return std::move(plan);
     }
 
 private:
-    std::unique_ptr<ObjectPlan> ReadEntry(FileScope& scope, const JsonPath& at, const Json& data) {
+    std::unique_ptr<ObjectPlan> ReadEntry(FileScope& scope, JsonPath& at, const Json& data) {
+        if (objectDepth >= MAX_OBJECT_DEPTH) {
+            FailAt(&scope.file, at, "objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
+        }
+        ++objectDepth;
         std::unique_ptr<ObjectPlan> object = data.is_object() && data.contains("template") ? ReadInstance(scope, at, data)
                                                                                           : ReadObject(scope, at, data);
+        --objectDepth;
         if (data.contains("id")) AddId(scope, Append(at, "id"), data["id"], object.get());
         return object;
     }
 
-    std::unique_ptr<ObjectPlan> ReadObject(FileScope& scope, const JsonPath& at, const Json& data) {
+    std::unique_ptr<ObjectPlan> ReadObject(FileScope& scope, JsonPath& at, const Json& data) {
         CheckKeys(scope.file, at, data,
                   {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
                   "an object");
@@ -112,7 +138,7 @@ private:
         return object;
     }
 
-    std::unique_ptr<ObjectPlan> ReadInstance(FileScope& scope, const JsonPath& at, const Json& data) {
+    std::unique_ptr<ObjectPlan> ReadInstance(FileScope& scope, JsonPath& at, const Json& data) {
         CheckKeys(scope.file, at, data,
                   {"template", "id", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides",
                    "components", "children"},
@@ -125,7 +151,7 @@ private:
         const std::shared_ptr<const JsonFile> file = FindTemplateFile(name, error);
         if (!file) FailAt(&scope.file, nameAt, error);
 
-        Plan inner = PlanReader(depth + 1).ReadTemplate(*file);
+        Plan inner = PlanReader(depth + 1, objectDepth - 1).ReadTemplate(*file);
         for (BoundRef& ref : inner.refs) plan.refs.push_back(std::move(ref));
         std::unique_ptr<ObjectPlan> object = std::move(inner.roots.front());
         ReadProperties(*object, scope, at, data);
@@ -156,14 +182,15 @@ private:
         read("scale", object.scale);
     }
 
-    void ReadAdditions(ObjectPlan& object, FileScope& scope, const JsonPath& at, const Json& data) {
+    void ReadAdditions(ObjectPlan& object, FileScope& scope, JsonPath& at, const Json& data) {
         if (data.contains("components")) ReadComponents(object, scope, Append(at, "components"), data["components"]);
         if (!data.contains("children")) return;
-        const JsonPath childrenAt = Append(at, "children");
+        const PathStep childrenStep(at, JsonStep{"children", -1});
         const Json& children = data["children"];
-        if (!children.is_array()) FailAt(&scope.file, childrenAt, "expected an array of objects, got " + DescribeJson(children));
+        if (!children.is_array()) FailAt(&scope.file, at, "expected an array of objects, got " + DescribeJson(children));
         for (size_t i = 0; i < children.size(); ++i) {
-            object.children.push_back(ReadEntry(scope, Append(childrenAt, static_cast<int>(i)), children[i]));
+            const PathStep step(at, JsonStep{{}, static_cast<int>(i)});
+            object.children.push_back(ReadEntry(scope, at, children[i]));
         }
     }
 
@@ -258,6 +285,7 @@ private:
     }
 
     int depth;
+    int objectDepth;
     Plan plan;
 };
 
@@ -279,9 +307,9 @@ void BuildObject(World& world, ObjectPlan& plan, SceneObject* parent, std::vecto
 
 }  // namespace
 
-Plan ReadScenePlan(const JsonFile& file) { return PlanReader(0).ReadScene(file); }
+Plan ReadScenePlan(const JsonFile& file) { return PlanReader(0, 0).ReadScene(file); }
 
-Plan ReadTemplatePlan(const JsonFile& file) { return PlanReader(0).ReadTemplate(file); }
+Plan ReadTemplatePlan(const JsonFile& file) { return PlanReader(0, 0).ReadTemplate(file); }
 
 std::vector<SceneObject*> BuildPlan(World& world, Plan& plan, SceneObject* parent) {
     std::vector<SceneObject*> roots;

@@ -1,11 +1,11 @@
 #include "engine/scene/Resources.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/ObjectPlan.h"
@@ -31,18 +31,6 @@ Cache& GetCache() {
 }
 
 std::string ResourceDir() { return AssetDir() + "/resources"; }
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return false;
-    text.clear();
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    return !failed;
-}
 
 bool IsRegularFile(const std::string& path) {
     std::error_code ec;
@@ -100,8 +88,7 @@ bool LoadText(const std::string& name, std::string& text, std::string& error) {
     const std::string base = ResourceDir() + "/" + name;
     for (const std::string& path : {base, base + ".json", base + ".txt"}) {
         if (!IsRegularFile(path)) continue;
-        if (ReadWholeFile(path, text)) return true;
-        error = path + ": cannot read the file";
+        if (ReadTextFile(path, text, error) == TextFileStatus::Read) return true;
         return false;
     }
     error = "no resource " + name + " in " + ResourceDir();

@@ -18,12 +18,11 @@ std::optional<std::map<std::string, int>>& Values() {
     return values;
 }
 
-// A file that is not an object of integers is set aside and named in one line.
+// A file that cannot be read at all is set aside and named in one line.
 void SetAsideCorrupt(const std::string& path, const std::string& reason) {
-    const std::string kept = path + ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(path, kept, ec);
-    Log("settings: " + reason + "; " + (ec ? "it could not be moved aside (" + ec.message() + ")" : "kept as " + kept) +
+    std::string error;
+    const std::string kept = SetAsideFile(path, error);
+    Log("settings: " + reason + "; " + (kept.empty() ? "it could not be moved aside (" + error + ")" : "kept as " + kept) +
         ", starting with no settings");
 }
 
@@ -41,15 +40,23 @@ std::map<std::string, int> ReadValues(const std::string& path) {
         SetAsideCorrupt(path, file->Where({}) + ": expected an object of integer settings");
         return values;
     }
+    // One bad value costs only its own key: the others still read.
     for (const auto& [key, value] : file->root.items()) {
-        const bool fits = value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+        const bool fits = value.is_number_integer() && (value.is_number_unsigned() ? value.get<uint64_t>() <= INT32_MAX
+                                                                                   : value.get<int64_t>() >= INT32_MIN &&
+                                                                                         value.get<int64_t>() <= INT32_MAX);
         if (!fits) {
-            SetAsideCorrupt(path, file->Where({JsonStep{key, -1}}) + ": the setting " + key + " is not an integer");
-            return {};
+            Log("settings: " + file->Where({JsonStep{key, -1}}) + ": the setting " + key + " is not an integer; ignored");
+            continue;
         }
         values[key] = value.get<int>();
     }
     return values;
+}
+
+bool& Failing() {
+    static bool failing = false;
+    return failing;
 }
 
 std::map<std::string, int>& Loaded() {
@@ -86,10 +93,13 @@ bool Settings::Save() {
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : Loaded()) root[key] = value;
     std::string error;
-    if (WriteStoredFile(FilePath(), root.dump(2) + "\n", error)) return true;
+    Failing() = !WriteStoredFile(FilePath(), root.dump(2) + "\n", error);
+    if (!Failing()) return true;
     Log("settings: " + error);
     return false;
 }
+
+bool Settings::SaveFailing() { return Failing(); }
 
 void Settings::Reload() { Values().reset(); }
 

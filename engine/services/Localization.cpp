@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -50,18 +51,10 @@ const char* NonEmptyEnv(const char* name) {
 }
 
 bool ReadFile(const std::string& path, std::string& content, std::string& error) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        // A language nobody translated yet is normal, not an error.
-        if (errno != ENOENT && errno != ENOTDIR) error = std::strerror(errno);
-        return false;
-    }
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
-    if (std::ferror(file)) error = std::strerror(errno);
-    std::fclose(file);
-    return error.empty();
+    // A language nobody translated yet is normal, not an error.
+    const TextFileStatus status = ReadTextFile(path, content, error);
+    if (status == TextFileStatus::Missing) error.clear();
+    return status == TextFileStatus::Read;
 }
 
 // "[json.exception.parse_error.101] parse error at line 2, column 7: ..." -> from "parse error".
@@ -76,13 +69,13 @@ Table LoadTable(const std::string& path, bool rightToLeft) {
     Table table;
     std::string content, error;
     if (!ReadFile(path, content, error)) {
-        if (!error.empty()) Log("Localization: cannot read " + path + ": " + error);
+        if (!error.empty()) Log("Localization: cannot read " + error);
         return table;
     }
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(content);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Log("Localization: cannot read " + path + ": " + Reason(e));
         return table;
     }
@@ -155,6 +148,8 @@ bool IsRightToLeft(std::string_view lang) {
         if (code == rtl) return true;
     return false;
 }
+
+void ForgetTables() { GetState().tables.clear(); }
 
 std::string Translate(const std::string& term, bool fixRtl) {
     const Table& table = TableFor(CurrentLanguage());

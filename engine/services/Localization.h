@@ -28,6 +28,10 @@ bool IsRightToLeft(std::string_view lang);
 // right-to-left language comes back in display order (see ToVisualOrder).
 std::string Translate(const std::string& term, bool fixRtl = true);
 
+// Forgets every table read so far, so the next Translate reads its file again
+// (tests, fuzzing).
+void ForgetTables();
+
 // Reorders UTF-8 text from reading order into the left-to-right order our text
 // renderer draws, line by line: right-to-left runs are reversed (and Arabic is
 // shaped), while numbers and embedded left-to-right words keep their order.

@@ -4,17 +4,19 @@
 
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/services/Localization.h"
 
 namespace engine {
 
 static std::string LineToVisual(std::string_view line, bool rightToLeft) {
     if (line.empty()) return {};
-    std::vector<FriBidiChar> logical(line.size());
-    const FriBidiStrIndex length =
-        fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, line.data(), static_cast<FriBidiStrIndex>(line.size()),
-                                   logical.data());
-    std::vector<FriBidiChar> visual(length);
+    // Decoded here rather than by fribidi, whose decoder reads past the end of
+    // a line that stops inside a multi-byte sequence.
+    const std::u32string decoded = DecodeUtf8(line);
+    const std::vector<FriBidiChar> logical(decoded.begin(), decoded.end());
+    const auto length = static_cast<FriBidiStrIndex>(logical.size());
+    std::vector<FriBidiChar> visual(logical.size());
     FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     if (fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, nullptr, nullptr) == 0)
         return std::string(line);
@@ -26,10 +28,10 @@ static std::string LineToVisual(std::string_view line, bool rightToLeft) {
     for (FriBidiChar c : visual)
         if (c != FRIBIDI_CHAR_FILL) kept.push_back(c);
 
-    std::vector<char> utf8(kept.size() * 4 + 1);
-    const FriBidiStrIndex bytes = fribidi_unicode_to_charset(
-        FRIBIDI_CHAR_SET_UTF8, kept.data(), static_cast<FriBidiStrIndex>(kept.size()), utf8.data());
-    return std::string(utf8.data(), static_cast<size_t>(bytes));
+    std::string utf8;
+    utf8.reserve(kept.size() * 2);
+    for (FriBidiChar c : kept) AppendUtf8(utf8, c);
+    return utf8;
 }
 
 std::string ToVisualOrder(std::string_view text, bool rightToLeft) {

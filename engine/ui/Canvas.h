@@ -33,7 +33,7 @@ public:
     // and rows laid out across the screen (a keyboard, a bar of entries) still fit.
     float matchWidthOrHeight = 0;
     CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
-    // Canvases draw in ascending order (ties: scene order); the last drawn gets pointer events first.
+    // Canvases draw in ascending order (ties: the order they were made in); the last drawn gets pointer events first.
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit.

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 // stb_truetype compiles here, file-local: its functions are static to this
 // file, so no other copy of stb (Debian's libstb, another module's) can clash.

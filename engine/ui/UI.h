@@ -28,4 +28,4 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"

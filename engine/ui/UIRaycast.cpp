@@ -13,13 +13,10 @@ namespace engine {
 
 namespace {
 
-void CollectCanvases(SceneObject& object, std::vector<Canvas*>& out) {
-    if (!object.ActiveInHierarchy()) return;
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-        out.push_back(canvas);
-        return;
-    }
-    for (Transform* child : object.transform.Children()) CollectCanvases(child->Object(), out);
+// A canvas draws on its own when it is on, on an active object, and no
+// enabled canvas above it takes it in as an ordinary element.
+bool DrawsOnItsOwn(const Canvas& canvas) {
+    return canvas.Enabled() && canvas.GameObject().ActiveInHierarchy() && Canvas::Of(canvas.GameObject()) == &canvas;
 }
 
 bool HasRaycastTarget(const SceneObject& object) {
@@ -54,8 +51,12 @@ SceneObject* HitIn(SceneObject& object, const UISpace& space, const Vec2& point,
 }  // namespace
 
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
+    // The world keeps the list: a tap costs the same whatever the scene's size.
     std::vector<Canvas*> canvases;
-    for (SceneObject* root : world.Roots()) CollectCanvases(*root, canvases);
+    for (Component* c : world.ComponentsOfType<Canvas>()) {
+        Canvas* canvas = static_cast<Canvas*>(c);
+        if (DrawsOnItsOwn(*canvas)) canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

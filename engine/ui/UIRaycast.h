@@ -1,6 +1,7 @@
 #pragma once
 // Which UI object a screen point falls on. Canvases draw in ascending
-// sortingOrder (ties in scene order), each depth first: an object before its
+// sortingOrder (ties in the order the canvases were made, which for a
+// loaded scene is scene order), each depth first: an object before its
 // children, children in sibling order. The last drawn is on top, so the
 // search runs backwards and the first raycast target that contains the
 // point wins.

@@ -32,7 +32,10 @@ std::string ReadPoint(const std::string& command, const std::vector<std::string>
     pointer = 0;
     if (args.size() == 3) {
         float id = 0;
-        if (!ReadFloat(args[2], id) || id < 0 || id != std::floor(id)) return usage;
+        // Checked before the cast: a float past the int range does not convert.
+        if (!ReadFloat(args[2], id) || id < 0 || id != std::floor(id) || id >= 2147483648.0f) {
+            return command + ": the pointer id must be a whole number from 0 to 2147483647";
+        }
         pointer = static_cast<int>(id);
     }
     return "";

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -14,7 +15,6 @@
 #include "ui/UIAnswerLabel.h"
 #include "ui/UIManager.h"
 #include "util/TextUtils.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ void Keyboard::Touch() {
         ButtonImageColorChange();
         return;
     }
-    if (!target || Utf8Length(target->text) >= static_cast<int>(MAX_ANSWER_LENGTH)) return;
+    if (!target || engine::Utf8Length(target->text) >= static_cast<int>(MAX_ANSWER_LENGTH)) return;
     target->SetText(target->text + TextOf(keyText));
     WriteThrough(target->text);
-    const int length = Utf8Length(target->text);
+    const int length = engine::Utf8Length(target->text);
     if (GameManager* game = GameManager::instance.Get()) game->bridgeCount = length;
     ShowLetterCount(length);
     GetAnswersToTip();
@@ -75,10 +75,10 @@ void Keyboard::BackKeyBoard() {
     }
     if (!target || target->text.empty()) return;
     content = target->text;
-    newContent = Utf8DropLast(content);
+    newContent = engine::Utf8DropLast(content);
     target->SetText(newContent);
     WriteThrough(newContent);
-    const int length = Utf8Length(newContent);
+    const int length = engine::Utf8Length(newContent);
     if (GameManager* game = GameManager::instance.Get()) game->bridgeCount = length;
     ShowLetterCount(length);
     GetAnswersToTip();
@@ -135,7 +135,7 @@ void Keyboard::ConfirmKeyBoard() {
             engine::Log("return");
             return;
         }
-        if (game) game->bridgeCount = Utf8Length(entry);
+        if (game) game->bridgeCount = engine::Utf8Length(entry);
         currentEntry = entry;
         JudgeCurrentEntry();
     }
@@ -159,7 +159,7 @@ void Keyboard::GetAnswerToInputObjButton(std::string selfText) {
     UIManager* ui = UIManager::instance.Get();
     TestUIPage* input = ui ? ui->inputObjUI.Get() : nullptr;
     if (input) SetText(input->contentText, selfText);
-    ShowLetterCount(Utf8Length(selfText));
+    ShowLetterCount(engine::Utf8Length(selfText));
     if (TestUIPage* tip = ui ? ui->tipUI.Get() : nullptr) tip->PageScaleOut();
     if (Keyboard* confirm = game->invokeConfirmMethod.Get()) confirm->ConfirmKeyBoard();
 }
@@ -181,7 +181,7 @@ void Keyboard::ShowJudgeUI() {
         if (!enemy || !label) continue;
         enemy->ChoiceAnswerContent();
         label->answerIsRight = enemy->isAnswer;
-        SetText(label->judgeText, enemy->isAnswer ? std::to_string(Utf8Length(enemy->contentStr)) : "X");
+        SetText(label->judgeText, enemy->isAnswer ? std::to_string(engine::Utf8Length(enemy->contentStr)) : "X");
         SetText(label->answerContentText, TextUtils::ToUpper(enemy->contentStr));
         label->GoMaskImg();
     }

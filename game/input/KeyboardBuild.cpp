@@ -2,6 +2,7 @@
 // player's build of planks from a right answer.
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
@@ -16,7 +17,6 @@
 #include "ui/TestUIPage.h"
 #include "ui/UIAnswerLabel.h"
 #include "ui/UIManager.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void Keyboard::CreateAndMoveNew() {
     for (int s = 0; s < k; ++s) {
         engine::SceneObject* place = ChildAt(playerBridgeStartPos, c + s);
         tempBridgeArr.emplace_back(place);
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(Utf8At(player->contentStr, s));
+        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(engine::Utf8At(player->contentStr, s));
     }
     player->targetBridgeIndex = c + k;
     tempTargetBridgeIndex = c + k;

@@ -2,6 +2,7 @@
 // what has been typed, from the third letter on.
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "ui/TestUIPage.h"
 #include "ui/UIManager.h"
 #include "util/TextUtils.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void Keyboard::GetAnswersToTip() {
     if (!game) return;
     const engine::UIText* target = targetText.Get();
     const std::string typed = target ? target->text : std::string();
-    game->tempCurrentContentCount = Utf8Length(typed);
+    game->tempCurrentContentCount = engine::Utf8Length(typed);
     if (game->tempCurrentContentCount != game->tempLastContentCount) {
         if (game->tempCurrentContentCount < 3) {
             if (TestUIPage* tip = TipBar()) tip->PageScaleOut();
@@ -54,8 +54,8 @@ void Keyboard::GetAnswersToTip() {
             ClearTips();
             targetTextContentCount = game->tempCurrentContentCount;
             for (const std::string& answer : game->currentTitle.answerArr) {
-                tempComparisonStr = Utf8Length(answer) < targetTextContentCount ? std::string()
-                                                                                : Utf8Prefix(answer, targetTextContentCount);
+                tempComparisonStr = engine::Utf8Length(answer) < targetTextContentCount ? std::string()
+                                                                                : engine::Utf8Prefix(answer, targetTextContentCount);
                 if (typed == TextUtils::ToUpper(tempComparisonStr)) {
                     engine::Log(answer);
                     tipAnswersArr.push_back(answer);

@@ -19,13 +19,6 @@
 engine::Ref<GameManager> GameManager::instance;
 bool GameManager::startOnLoad = false;
 
-namespace {
-
-// A stored level below zero (a hand-edited settings file) still names a scene.
-int SceneOfLevel(int level) { return ((level % LEVEL_SCENE_COUNT) + LEVEL_SCENE_COUNT) % LEVEL_SCENE_COUNT; }
-
-}  // namespace
-
 GameManager::GameManager() {
     for (int i = 1; i <= 14; ++i) randomDanceArr.push_back("dance" + std::to_string(i));
 }
@@ -43,7 +36,10 @@ void GameManager::Awake() {
             },
             &GameManager::OnHideGame);
     }
-    const int level = engine::Settings::GetInt("Level", 0);
+    // A hand-edited level out of range is clamped for the run before anyone reads it.
+    const std::string clamped = ClampStoredLevelForRun();
+    if (!clamped.empty()) engine::Log(clamped);
+    const int level = StoredLevel();
     engine::Log("current level:" + std::to_string(level));
     engine::World& world = GetWorld();
     if (world.ActiveSceneIndex() != SceneOfLevel(level)) world.LoadScene(SceneOfLevel(level));

@@ -14,15 +14,13 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/sched/Routine.h"
 #include "engine/services/Analytics.h"
+#include "level/StoredLevel.h"
 #include "level/TitleAndAnswer.h"
 
 namespace engine {
 class UIText;
 }
 class Keyboard;
-
-// The game is built with this many level scenes; level L plays scene L modulo it.
-constexpr int LEVEL_SCENE_COUNT = 12;
 
 class GameManager : public engine::Component {
 public:
@@ -155,6 +153,8 @@ public:
 
     // --- Level flow ---
     void StartGame();
+    // One pop tip a run when the stored level could not be written.
+    void WarnIfProgressIsNotKept();
     engine::Routine HideTipUI();
     // Reloads the level, which starts again at once without its menu.
     void ReStartGame();

@@ -1,7 +1,9 @@
 // GameManager: the system keyboard, the run barrier and the level flow.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/core/SceneObject.h"
@@ -19,9 +21,9 @@
 #include "ui/UIGame.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
+#include "ui/UIPopTip.h"
 #include "level/QuestionBank.h"
 #include "util/TextUtils.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ void GameManager::MirrorSystemKeyboard() {
     const std::string shown = answer ? answer->text : std::string();
     // While an answer is judged the label shows its verdict ("X" or the count), not the typing.
     UIAnswerLabel* label = InputLabel();
-    if (label && !isAnswerRuning) SetLabel(label->judgeText, std::to_string(Utf8Length(shown)));
+    if (label && !isAnswerRuning) SetLabel(label->judgeText, std::to_string(engine::Utf8Length(shown)));
     const engine::KeyboardStatus status = systemKeyboard->Status();
     SetLabel(getKeyboardState, engine::KeyboardStatusName(status));
     SetLabel(checkSystemRun, isSystemRuning ? "True" : "False");
@@ -168,6 +170,7 @@ void GameManager::StartGame() {
         if (TestUIPage* title = ui->titleUI.Get()) title->PageIn();
         if (TestUIPage* input = ui->inputObjUI.Get()) input->PageIn();
     }
+    WarnIfProgressIsNotKept();
     eventParameters["level_name"] = engine::Settings::GetInt("Level", 0) + 1;
     engine::Analytics::LogEvent("level_start", eventParameters);
     eventParameters.clear();
@@ -179,6 +182,18 @@ void GameManager::StartGame() {
 engine::Routine GameManager::StartWithoutMenu() {
     co_await engine::NextFrame();
     StartGame();
+}
+
+// Told once a run, as the level starts: the failed write was the last level's.
+void GameManager::WarnIfProgressIsNotKept() {
+    static bool warned = false;
+    if (warned || !engine::Settings::SaveFailing()) return;
+    const UIGame* pages = UIGame::instance.Get();
+    UIPopTip* list = pages ? pages->popTipNotification.Get() : nullptr;
+    if (!list) return;
+    warned = true;
+    list->AddPureText("PROGRESS IS NOT BEING SAVED");
+    engine::Log("pop tip: PROGRESS IS NOT BEING SAVED");
 }
 
 engine::Routine GameManager::HideTipUI() {
@@ -211,12 +226,14 @@ void GameManager::GoHome() {
 void GameManager::NextGame() {
     if (isLeaving) return;
     isLeaving = true;
-    currentLevelLoad = engine::Settings::GetInt("Level", 0);
+    currentLevelLoad = StoredLevel();
     if (currentLevelLoad == 0) engine::Settings::SetInt("Level", 0);
-    const int level = engine::Settings::GetInt("Level", 0);
+    const int level = StoredLevel();
     currentLevelLoad += 1;
-    engine::Settings::SetInt("Level", level + 1);
-    GetWorld().LoadScene(((level + 1) % LEVEL_SCENE_COUNT + LEVEL_SCENE_COUNT) % LEVEL_SCENE_COUNT);
+    // The last level kept is played again rather than overflowing.
+    const int next = std::min(level + 1, MAX_STORED_LEVEL);
+    engine::Settings::SetInt("Level", next);
+    GetWorld().LoadScene(SceneOfLevel(next));
 }
 
 void GameManager::InitCallback() {

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/render/TextMesh.h"
@@ -10,7 +11,6 @@
 #include "level/GameManager.h"
 #include "planks/Bridge.h"
 #include "race/Characters.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void BuildCarriedStack(const CarriedStackDef& def) {
     GameManager* game = GameManager::instance.Get();
     engine::SceneObject* carry = def.carryPoint.Get();
     if (!game || !carry) return;
-    const int n = Utf8Length(def.letters);
+    const int n = engine::Utf8Length(def.letters);
     for (int i = 0; i < n; ++i) {
         engine::SceneObject* plank = engine::Instantiate(game->bridgePrefab, carry);
         Bridge* bridge = plank ? plank->GetComponent<Bridge>() : nullptr;
@@ -48,7 +48,7 @@ void BuildCarriedStack(const CarriedStackDef& def) {
         plank->transform.SetLocalPosition({0, 0, 0});
         plank->transform.SetLocalPosition(static_cast<float>(i) * game->carryBridgeInterval);
         ColourCarried(*bridge);
-        bridge->SetLetter(Utf8At(def.letters, n - 1 - i));
+        bridge->SetLetter(engine::Utf8At(def.letters, n - 1 - i));
         engine::SceneObject* letter = bridge->textLetter.Get();
         engine::TextMesh* text = letter ? letter->GetComponent<engine::TextMesh>() : nullptr;
         // Alpha 255 on the 0-1 scale: opaque from the tween's first update.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Reflect.h"
 #include "engine/tweening/Tweening.h"
 #include "level/EnemyTrack.h"
@@ -12,7 +13,6 @@
 #include "race/Characters.h"
 #include "race/Finish.h"
 #include "util/TextUtils.h"
-#include "util/Utf8.h"
 
 EnemyController::EnemyController() {
     for (char c = 'A'; c <= 'Z'; ++c) bigLetterArr.push_back(std::string(1, c));
@@ -87,7 +87,7 @@ void EnemyController::CreateAndMoveNew() {
     if (!game) return;
     const std::vector<std::string>& answers = game->currentTitle.answerArr;
     const std::string picked = randomAnswerNum < static_cast<int>(answers.size()) ? answers[randomAnswerNum] : std::string();
-    currentAnswerContentCount = Utf8Length(picked);
+    currentAnswerContentCount = engine::Utf8Length(picked);
     const int n = currentAnswerContentCount;
     const int c = currnetBridgeIndex;
     const int slots = SlotCount(currentPart);
@@ -103,7 +103,7 @@ void EnemyController::CreateAndMoveNew() {
     for (int s = 0; s < k; ++s) {
         engine::SceneObject* place = ChildAt(enemyBridgeStartPos, c + s);
         tempBridgeArr.emplace_back(place);
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(Utf8At(letters, s));
+        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(engine::Utf8At(letters, s));
     }
     targetBridgeIndex = c + k;
     doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));

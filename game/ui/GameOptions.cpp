@@ -30,7 +30,8 @@ namespace {
 float Volume(const nlohmann::json& root, const char* key, float fallback) {
     const auto found = root.find(key);
     if (found == root.end() || !found->is_number()) return fallback;
-    return std::clamp(found->get<float>(), 0.0f, 1.0f);
+    // Clamped as a double: a huge number does not fit a float.
+    return static_cast<float>(std::clamp(found->get<double>(), 0.0, 1.0));
 }
 
 bool Flag(const nlohmann::json& root, const char* key, bool fallback) {
@@ -79,7 +80,11 @@ GameOptions::Values GameOptions::Load() {
     std::string error;
     const std::shared_ptr<const engine::JsonFile> file = engine::ReadJsonFile(FilePath(), error);
     if (!file || !file->root.is_object()) {
-        engine::Log("options: " + (file ? FilePath() + ": expected an object" : error) + "; using the defaults");
+        // Set aside like a bad settings file, so the next save does not lose it.
+        std::string why;
+        const std::string kept = engine::SetAsideFile(FilePath(), why);
+        engine::Log("options: " + (file ? FilePath() + ": expected an object" : error) + "; " +
+                    (kept.empty() ? "it could not be moved aside (" + why + ")" : "kept as " + kept) + ", using the defaults");
         return loaded;
     }
     loaded.musicVolume = Volume(file->root, "musicVolume", loaded.musicVolume);

@@ -1,13 +1,13 @@
 #include "ui/UIAnswerLabel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "ui/UIContrastColor.h"
 #include "ui/UIManager.h"
-#include "util/Utf8.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ engine::Routine UIAnswerLabel::GoMaskImgThread() {
     const float dt = runTimeInterval;
     currentTime = 0;
     engine::UIText* answer = answerContentText.Get();
-    judgeTextCount = answer ? Utf8Length(answer->text) : 0;
+    judgeTextCount = answer ? engine::Utf8Length(answer->text) : 0;
     engine::UIImage* mask = maskImg.Get();
     if (mask) mask->color = answerIsRight ? engine::Color{0, 1, 0, 1} : WrongColour(*mask);
     if (judgeTextCount < 16) {

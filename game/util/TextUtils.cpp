@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/services/Localization.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #if defined(__GLIBC__)
 #include <locale.h>
@@ -18,24 +18,6 @@
 std::string TextUtils::Loc(const std::string& term) { return engine::Translate(term, true); }
 
 std::string TextUtils::LocUpper(const std::string& term) { return ToUpper(Loc(term)); }
-
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when malformed.
-static size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    if (lead < 0x80) { cp = lead; return 1; }
-    if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1F; length = 2; }
-    else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0F; length = 3; }
-    else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07; length = 4; }
-    else return 0;
-    if (i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const unsigned char next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    return length;
-}
 
 static char32_t UpperCodePoint(char32_t cp) {
 #if defined(__GLIBC__)
@@ -110,15 +92,15 @@ std::string TextUtils::ToUpper(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        char32_t cp = 0;
-        const size_t length = DecodeUtf8(text, i, cp);
-        if (length == 0) {
-            // Not UTF-8: pass the byte through rather than lose it.
-            out += text[i++];
-            continue;
+        const engine::Utf8Char c = engine::DecodeUtf8At(text, i);
+        if (c.valid) {
+            engine::AppendUtf8(out, UpperCodePoint(c.codePoint));
+        } else {
+            // Not UTF-8: pass the byte through rather than lose it; it still
+            // counts as one character.
+            out += text[i];
         }
-        engine::AppendUtf8(out, UpperCodePoint(cp));
-        i += length;
+        i += c.bytes;
     }
     return out;
 }

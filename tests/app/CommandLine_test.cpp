@@ -34,6 +34,10 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
         {{"--frames", "1.5"}, "--frames needs a frame count, not '1.5'"},
         {{"--seconds", "nan"}, "--seconds needs a number of seconds, not 'nan'"},
         {{"--linger", "-1"}, "--linger needs a number of seconds, not '-1'"},
+        {{"--seconds", "1e300"}, "--seconds 1e300 is too long (at most 100000000 frames)"},
+        {{"--seconds", "1e6", "--fps", "1000"}, "--seconds 1e6 is too long (at most 100000000 frames)"},
+        {{"--frames", "100000001"}, "--frames 100000001 is too long (at most 100000000 frames)"},
+        {{"--scene", "4294967296"}, "--scene 4294967296 is out of range"},
     };
     for (const auto& c : cases) {
         Options o;

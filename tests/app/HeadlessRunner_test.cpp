@@ -67,6 +67,35 @@ TEST(HeadlessRunner, UnmetExpectationEndsWithExitOne) {
         << run.output;
 }
 
+// The runner and the level controller read the stored level the same way:
+// clamped to 0..1,000,000, then modulo 12; one bad key spoils only itself.
+TEST(HeadlessRunner, AnyStoredLevelPlays) {
+    const struct {
+        const char* settings;
+        int level;
+        int scene;
+        const char* warning;
+    } cases[] = {
+        {R"({"Level": -5})", 0, 0, "stored level -5 is out of range (0 to 1000000); playing level 0"},
+        {R"({"Level": 2147483647})", 1000000, 4, "stored level 2147483647 is out of range (0 to 1000000); playing level 1000000"},
+        {R"({"Level": 13, "Sound": "loud"})", 13, 1, "the setting Sound is not an integer; ignored"},
+    };
+    for (const auto& c : cases) {
+        TempDir data("runner");
+        data.Write("settings.json", c.settings);
+        const std::string script = data.Write("start.txt", "frames 2\npress StartButton\nframes 2\n");
+        const GameRun run = RunGame("--headless --seed 1 --dump-state --script '" + script + "'", data.path);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.warning), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("current level:" + std::to_string(c.level) + "\n"), std::string::npos) << run.output;
+        const size_t dump = run.output.find("{\n");
+        ASSERT_NE(dump, std::string::npos);
+        EXPECT_EQ(nlohmann::json::parse(run.output.substr(dump))["scene"], c.scene) << c.settings;
+        EXPECT_NE(data.Read("analytics.jsonl").find("\"level_name\":" + std::to_string(c.level + 1) + "}"), std::string::npos)
+            << data.Read("analytics.jsonl");
+    }
+}
+
 TEST(HeadlessRunner, BadInputIsOneLineAndExitTwo) {
     TempDir data("runner");
     const std::string badScript = data.Write("bad.txt", "wait soon\n");
@@ -78,6 +107,11 @@ TEST(HeadlessRunner, BadInputIsOneLineAndExitTwo) {
         {"--headless --script /nonexistent/script.txt", "plankquiz: cannot read script /nonexistent/script.txt\n"},
         {"--headless --scene 12 --frames 1", "plankquiz: --scene 12 is out of range (0 to 11)\n"},
         {"--headless --script '" + badScript + "'", "plankquiz: " + badScript + ":1: wait needs a number of seconds\n"},
+        {"--headless --seconds 1e300", "plankquiz: --seconds 1e300 is too long (at most 100000000 frames)\n"},
+        // Folders and devices are refused at once: nothing blocks, nothing fills memory.
+        {"--headless --script '" + data.path + "'", "plankquiz: cannot read script " + data.path + ": it is a folder\n"},
+        {"--check-bank '" + data.path + "'", "plankquiz: cannot read " + data.path + ": it is a folder\n"},
+        {"--check-bank /dev/zero", "plankquiz: cannot read /dev/zero: it is not a regular file\n"},
     };
     for (const auto& c : cases) {
         const GameRun run = RunGame(c.args, data.path);

@@ -54,6 +54,13 @@ TEST(SceneCheck, BrokenCourseListsEachProblem) {
     }
     EXPECT_EQ(RunGame("--check-scene 12", exitCode).find("--check-scene needs a scene index from 0 to 11"), 11u);
     EXPECT_EQ(exitCode, 2);
+
+    // A scene that does not load says why, with the file and the place.
+    std::ofstream(levelPath) << "{\"objects\": [{\"name\": 3}]}";
+    const std::string broken = RunGame("--check-scene 0 --assets '" + assets.path + "'", exitCode);
+    EXPECT_EQ(exitCode, 1) << broken;
+    EXPECT_NE(broken.find("cannot load the scene: " + levelPath + ":1:15: name: expected a string, got 3"), std::string::npos)
+        << broken;
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // loads what a previous visit stored; the game may read its files once
 // Ready() says so, which is before its first scene. Every stored file the
 // game writes (engine/core/StoredFile.h) copies the folder back to IndexedDB,
-// asynchronously: a tab closed within moments of a write may lose that write.
+// asynchronously, and so does the page going hidden or away. Each copy first
+// reads what another tab stored and never lowers its "Level". When the first
+// load fails nothing is ever written back (that would store an empty state
+// over the player's progress): the visit's progress stays in memory.
 #include <string>
 
 namespace engine {

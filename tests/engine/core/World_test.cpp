@@ -139,3 +139,37 @@ TEST_F(World_test, SceneLoadKeepsOnlyWhatSurvives) {
     EXPECT_FALSE(world.LoadSceneNow(9));
     EXPECT_NE(world.Find("scene 2"), nullptr);
 }
+
+namespace {
+
+class Marker : public Component {};
+
+// The per-type lists follow every way a component comes and goes, so a
+// system that reads them never sees a destroyed component.
+TEST_F(World_test, KeepsTheComponentsOfATypeAsTheyComeAndGo) {
+    SceneObject* early = world.CreateObject("Early");
+    Marker* first = early->AddComponent<Marker>();
+    early->AddComponent<Recorder>();
+    const std::vector<Component*>& markers = world.ComponentsOfType<Marker>();
+    EXPECT_EQ(markers, (std::vector<Component*>{first})) << "the first call collects those already there";
+
+    SceneObject* parent = world.CreateObject("Parent");
+    SceneObject* child = world.CreateObject("Child", parent);
+    Marker* second = child->AddComponent<Marker>();
+    SceneObject* inactive = world.CreateObject("Off");
+    inactive->SetActive(false);
+    Marker* third = inactive->AddComponent<Marker>();
+    EXPECT_EQ(markers, (std::vector<Component*>{first, second, third}));
+
+    world.Destroy(first);
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(markers, (std::vector<Component*>{second, third}));
+    world.Destroy(parent);
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(markers, (std::vector<Component*>{third})) << "a destroyed parent takes its children's components";
+    world.DestroyImmediate(inactive);
+    EXPECT_TRUE(markers.empty());
+    EXPECT_EQ(world.ComponentsOfType<Recorder>().size(), 1u);
+}
+
+}  // namespace

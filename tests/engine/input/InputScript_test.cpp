@@ -27,6 +27,10 @@ TEST(InputScript_test, NamesTheLineOfAnError) {
         {"wait\n", "s.txt:1: wait needs a number of seconds"},
         {"frames 2\nframes -1\n", "s.txt:2: frames needs a number of frames"},
         {"wait 1\n\njump\n", "s.txt:3: unknown command 'jump'"},
+        // Counts past the range of a frame count are refused, not wrapped.
+        {"wait 1\nwait 1e300\n", "s.txt:2: wait 1e300 is too long (at most 100000000 frames)"},
+        {"frames 1e19\n", "s.txt:1: frames 1e19 is too long (at most 100000000 frames)"},
+        {"wait 1666667\n", "s.txt:1: wait 1666667 is too long (at most 100000000 frames)"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptStep> steps;

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,9 @@ TEST(Settings, RoundTripThroughTheFile) {
     EXPECT_FALSE(engine::Settings::HasKey("Level"));
     EXPECT_TRUE(engine::Settings::SetInt("Level", 7));
     EXPECT_TRUE(engine::Settings::SetInt("Other", -2));
-    EXPECT_FALSE(data.Exists("settings.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(data.path)) {
+        EXPECT_EQ(entry.path().filename(), "settings.json") << "no temporary file is left behind";
+    }
 
     engine::Settings::Reload();
     EXPECT_EQ(engine::Settings::GetInt("Level"), 7);
@@ -70,7 +73,9 @@ TEST(Settings, CorruptFileIsKeptAsideWithOneWarning) {
     } cases[] = {
         {"{\"Level\": 3,", "settings.json:1:13: syntax error while parsing object key - unexpected end of input; expected string literal"},
         {"[1, 2]", "settings.json:1:1: expected an object of integer settings"},
-        {"{\"Level\": \"three\"}", "settings.json:1:2: the setting Level is not an integer"},
+        // A number too large for a double is the library's out-of-range error, not a parse error.
+        {"{\"Level\": 1e400}", "settings.json:1:15: number overflow parsing '1e400'"},
+        {"{\"Level\": \"\xE9\"}", "settings.json:1:13: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xE9\"'"},
     };
     for (const auto& c : cases) {
         TempData data;
@@ -85,6 +90,34 @@ TEST(Settings, CorruptFileIsKeptAsideWithOneWarning) {
         EXPECT_TRUE(engine::Settings::SetInt("Level", 1));
         EXPECT_EQ(data.Read("settings.json.corrupt"), c.text);
     }
+}
+
+TEST(Settings, EveryLaterBadFileGetsACopyOfItsOwn) {
+    TempData data;
+    for (const char* text : {"{", "[", "1e400"}) {
+        data.Write("settings.json", text);
+        engine::Settings::Reload();
+        LogCapture log;
+        EXPECT_EQ(engine::Settings::GetInt("Level", -1), -1);
+    }
+    EXPECT_EQ(data.Read("settings.json.corrupt"), "{");
+    EXPECT_EQ(data.Read("settings.json.corrupt.2"), "[");
+    EXPECT_EQ(data.Read("settings.json.corrupt.3"), "1e400");
+}
+
+TEST(Settings, OneBadKeyCostsOnlyItself) {
+    TempData data;
+    data.Write("settings.json", "{\"Level\": 5, \"Speed\": \"fast\", \"Big\": 4294967296, \"Other\": -3}");
+    LogCapture log;
+    EXPECT_EQ(engine::Settings::GetInt("Level", -1), 5);
+    EXPECT_EQ(engine::Settings::GetInt("Other"), -3);
+    EXPECT_FALSE(engine::Settings::HasKey("Speed"));
+    EXPECT_FALSE(engine::Settings::HasKey("Big"));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "settings: " + data.path + "/settings.json:1:31: the setting Big is not an integer; ignored",
+                             "settings: " + data.path + "/settings.json:1:14: the setting Speed is not an integer; ignored",
+                         }));
+    EXPECT_FALSE(data.Exists("settings.json.corrupt")) << "a file that reads is not set aside";
 }
 
 TEST(Resources, LoadByNameOnlyInsideTheFolder) {
@@ -134,6 +167,39 @@ TEST(SceneLoader, BrokenSceneKeepsTheCurrentOne) {
     world.Frame(1 / 60.0f);
     EXPECT_FALSE(before) << "a load at the end of the frame replaces the scene";
     EXPECT_NE(world.Find("First"), nullptr);
+}
+
+// Deep files fail with one clear line instead of overflowing the stack.
+TEST(SceneLoader, DeepNestingIsRefusedWithOneLine) {
+    auto nestedObjects = [](int levels) {
+        std::string text = "{\"name\": \"Leaf\"}";
+        for (int i = 0; i < levels; ++i) text = "{\"children\": [" + text + "]}";
+        return text;
+    };
+    TempAssets assets;
+    assets.Write("scenes/build.json", R"({"scenes": ["Deep.json", "Deeper.json", "Nested.json", "Fine.json"]})");
+    assets.Write("scenes/Deep.json", "{\"objects\": [" + nestedObjects(200) + "]}");
+    assets.Write("scenes/Deeper.json", "{\"objects\": [" + std::string(20000, '[') + std::string(20000, ']') + "]}");
+    // A template whose own objects sit deep, placed under more levels of the scene.
+    assets.Write("templates/Tall.json", "{\"object\": " + nestedObjects(100) + "}");
+    std::string placed = "{\"template\": \"Tall\"}";
+    for (int i = 0; i < 40; ++i) placed = "{\"children\": [" + placed + "]}";
+    assets.Write("scenes/Nested.json", "{\"objects\": [" + placed + "]}");
+    assets.Write("scenes/Fine.json", "{\"objects\": [" + nestedObjects(100) + "]}");
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    LogCapture log;
+    EXPECT_FALSE(world.LoadSceneNow(0));
+    EXPECT_FALSE(world.LoadSceneNow(1));
+    EXPECT_FALSE(world.LoadSceneNow(2));
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[0].rfind(assets.path + "/scenes/Deep.json:1:", 0), 0u) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(": objects nest deeper than 128 levels"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.lines[1], assets.path + "/scenes/Deeper.json:1:524: values nest deeper than 512 levels");
+    EXPECT_EQ(log.lines[2].rfind(assets.path + "/templates/Tall.json:1:", 0), 0u) << log.lines[2];
+    EXPECT_NE(log.lines[2].find(": objects nest deeper than 128 levels"), std::string::npos) << log.lines[2];
+    EXPECT_TRUE(world.LoadSceneNow(3)) << "a hundred levels are fine";
+    EXPECT_NE(world.Find("Leaf"), nullptr);
 }
 
 TEST(SceneLoader, EveryShippedSceneLoads) {

@@ -79,6 +79,7 @@ TEST_F(LocalizationTables, BrokenTableLogsOnceWithWhereAndWhy) {
         {"c2", "{\"A\": \"\xff\"}", "UTF-8"},
         {"c3", "", "unexpected end of input"},
         {"c4", "[\"A\", \"a\"]", "not a JSON object"},
+        {"c5", "{\"A\": 1e400}", "number overflow"},
     };
     for (const Case& c : cases) {
         lines.clear();
@@ -199,6 +200,9 @@ TEST(Localization, ToVisualOrder) {
         {"שלום\nעולם\r\n", true, "םולש\nםלוע\r\n"},  // lines stay in order
         {"لا", true, "\xEF\xBB\xBB"},      // lam-alef joins into one glyph, no filler left
         {"", true, ""},
+        // A line that stops inside a multi-byte sequence: each stray byte is one replacement character.
+        {"\xD7\xA9\xD7", true, "\xEF\xBF\xBD\xD7\xA9"},
+        {"ab\xE2\x82\nc", false, "ab\xEF\xBF\xBD\xEF\xBF\xBD\nc"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::ToVisualOrder(c.text, c.rightToLeft), c.expected) << c.text;
 }

@@ -234,6 +234,10 @@ TEST_F(UIInput_test, SamplesWaitForTheNextInputStep) {
     EXPECT_EQ((*tapOn)(world, {"Key"}), "");
     EXPECT_EQ((*tapOn)(world, {"Nobody"}), "tap-on: no object named Nobody");
     EXPECT_EQ((*down)(world, {"12"}), "pointer-down needs X Y [POINTER] in screen pixels");
+    for (const char* id : {"2147483648", "1e30", "-1", "1.5"}) {
+        EXPECT_EQ((*down)(world, {"12", "12", id}), "pointer-down: the pointer id must be a whole number from 0 to 2147483647")
+            << id;
+    }
     EXPECT_EQ(input.PendingSamples(), 2u);
     EXPECT_TRUE(log.empty());
     Frames();

@@ -34,30 +34,6 @@ UIText* AddLabel(World& world, SceneObject* parent, const std::string& name, con
 
 }  // namespace
 
-TEST(Utf8, DecodesCodePointsAndReplacesEachBadSequence) {
-    const struct {
-        const char* text;
-        std::u32string expected;
-    } cases[] = {
-        {"AZ", U"AZ"},
-        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
-        {"\xE2\x82\xAC", U"\u20AC"},
-        {"\xD7\xA9\xD7\x9C", U"\u05E9\u05DC"},
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\x80" "A", U"\uFFFDA"},
-        {"A\xC3", U"A\uFFFD"},
-        {"\xE2\x82" "A", U"\uFFFD\uFFFDA"},
-        // Overlong and surrogate encodings are not text; every byte left over is replaced too.
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DecodeUtf8(c.text), c.expected) << c.text;
-        EXPECT_EQ(CountCodePoints(c.text), c.expected.size()) << c.text;
-    }
-}
-
 TEST(Font, MissingFileMeasuresAFixedAdvanceAndSaysSoOnce) {
     std::vector<std::string> log;
     const auto font = FallbackFont(&log);

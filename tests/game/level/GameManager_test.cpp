@@ -135,7 +135,7 @@ TEST(GameManager, NextAndRestartStoreAndLoad) {
         int stored;
         int nextStored;
         int nextScene;
-    } cases[] = {{-1, 1, 1}, {0, 1, 1}, {11, 12, 0}, {23, 24, 0}};
+    } cases[] = {{-1, 1, 1}, {0, 1, 1}, {11, 12, 0}, {23, 24, 0}, {1000000, 1000000, 4}};
     for (const auto& c : cases) {
         LevelFixture level(c.stored < 0 ? 0 : c.stored % 12, c.stored);
         level.Frames(1);
@@ -156,6 +156,24 @@ TEST(GameManager, NextAndRestartStoreAndLoad) {
     EXPECT_FALSE(before) << "the scene is loaded again";
     EXPECT_EQ(level.world.ActiveSceneIndex(), 3);
     EXPECT_EQ(engine::Settings::GetInt("Level", -1), 3);
+}
+
+// A disk that cannot take the stored level: the player hears of it once, as
+// the next level starts, and plays on.
+TEST(GameManager, ProgressThatCannotBeSavedIsToldOnce) {
+    LevelFixture level;
+    level.data.Write("blocker", "a file where the data folder should be");
+    setenv("PLANKQUIZ_DATA_DIR", (level.data.path + "/blocker/data").c_str(), 1);
+    level.Frames(1);
+    level.Game().StartGame();
+    EXPECT_FALSE(level.Logged("pop tip: PROGRESS IS NOT BEING SAVED")) << "nothing failed yet";
+    level.Game().NextGame();
+    level.Frames(2);
+    EXPECT_TRUE(engine::Settings::SaveFailing());
+    level.Game().StartGame();
+    level.Game().StartGame();
+    EXPECT_EQ(level.CountLogged("pop tip: PROGRESS IS NOT BEING SAVED"), 1);
+    EXPECT_EQ(level.world.ActiveSceneIndex(), 1) << "the next level plays all the same";
 }
 
 TEST(GameManager, SocialSdkCallbacks) {

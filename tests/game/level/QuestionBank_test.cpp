@@ -10,7 +10,8 @@ TEST(QuestionBank, LoaderSkipsWhatItCannotUseAndKeepsTheRest) {
         {"title": "nothing", "answerArr": []},
         {"title": "blank", "answerArr": [""]},
         {"title": "no list"},
-        {"title": "a pet", "answerArr": ["cat"], "extra": 1}
+        {"title": "a pet", "answerArr": ["cat"], "extra": 1},
+        {"answerArr": ["untitled"]}
     ]})";
     const BankReading reading = ReadQuestionBank(text, "bank.json");
     EXPECT_EQ(reading.error, "");
@@ -24,6 +25,28 @@ TEST(QuestionBank, LoaderSkipsWhatItCannotUseAndKeepsTheRest) {
                                    "bank.json: record 2 (\"blank\"): answer 0 is empty; skipped",
                                    "bank.json: record 2 (\"blank\") has no answers; skipped",
                                    "bank.json: record 3 (\"no list\") has no answers; skipped",
+                                   "bank.json: record 5 (\"\") has no title; skipped",
+                               }));
+}
+
+// One mis-encoded byte (a Latin-1 "é") costs its record, not the bank.
+TEST(QuestionBank, ABadByteCostsOnlyItsRecord) {
+    const std::string text = "{\"titleAndAnswerList\": [\n"
+                             "  {\"title\": \"a pet\", \"answerArr\": [\"cat\"]},\n"
+                             "  {\"title\": \"caf\xE9\", \"answerArr\": [\"tea\"]},\n"
+                             "  {\"title\": \"a drink\", \"answerArr\": [\"th\xE9\", \"milk\"], \"n\xE9\": 1},\n"
+                             "  {\"title\": \"caf\xC3\xA9\", \"answerArr\": [\"latte\"]}\n"
+                             "], \"note\": \"\xFF\"}";
+    const BankReading reading = ReadQuestionBank(text, "b.json");
+    EXPECT_EQ(reading.error, "");
+    ASSERT_EQ(reading.info.titleAndAnswerList.size(), 2u);
+    EXPECT_EQ(reading.info.titleAndAnswerList[0].title, "a pet");
+    EXPECT_EQ(reading.info.titleAndAnswerList[1].title, "caf\xC3\xA9") << "well-formed UTF-8 is kept as it is";
+    EXPECT_EQ(reading.skipped, (std::vector<std::string>{
+                                   "b.json:3:17: record 1: byte 0xE9 is not UTF-8; skipped",
+                                   "b.json:4:41: record 2: byte 0xE9 is not UTF-8; skipped",
+                                   "b.json:4:56: record 2: byte 0xE9 is not UTF-8; skipped",
+                                   "b.json:6:13: byte 0xFF is not UTF-8; skipped",
                                }));
 }
 
@@ -35,8 +58,8 @@ TEST(QuestionBank, ValuesOfTheWrongKindAreSkipped) {
         {"title": "a fish", "answerArr": "cod"}
     ], "other": [{"title": 1}]})";
     const BankReading reading = ReadQuestionBank(text, "b.json");
-    ASSERT_EQ(reading.info.titleAndAnswerList.size(), 2u);
-    EXPECT_EQ(reading.info.titleAndAnswerList[1].answerArr, (std::vector<std::string>{"cat", "hen"}));
+    ASSERT_EQ(reading.info.titleAndAnswerList.size(), 1u) << "a record whose title is not a string is not played";
+    EXPECT_EQ(reading.info.titleAndAnswerList[0].answerArr, (std::vector<std::string>{"cat", "hen"}));
     EXPECT_EQ(reading.skipped, (std::vector<std::string>{
                                    "b.json: record 0 (\"\"): the title is a number, not a string; skipped",
                                    "b.json: record 1 (\"a pet\"): answer 1 is a number, not a string; skipped",
@@ -44,7 +67,6 @@ TEST(QuestionBank, ValuesOfTheWrongKindAreSkipped) {
                                    "b.json: record 1 (\"a pet\"): answer 1 is a list, not a string; skipped",
                                    "b.json: record 2 (\"\"): a record is {\"title\": ..., \"answerArr\": [...]}, not a string; skipped",
                                    "b.json: record 3 (\"a fish\"): answerArr is a string, not a list; skipped",
-                                   "b.json: record 2 (\"\") has no answers; skipped",
                                    "b.json: record 3 (\"a fish\") has no answers; skipped",
                                }));
 }
@@ -69,7 +91,10 @@ TEST(QuestionBank, CheckerListsEveryProblem) {
     const std::string text = R"({"titleAndAnswerList": [
         {"title": "A FRUIT", "answerArr": ["apple", "PASSIONFRUITTREE", "ice cream", ""]},
         {"title": "a fruit", "answerArr": ["pear"]},
-        {"title": "NOTHING", "answerArr": []}
+        {"title": "NOTHING", "answerArr": []},
+        {"title": "", "answerArr": ["cat"]},
+        {"answerArr": ["dog"]},
+        {"title": "a word", "answerArr": ["\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9"]}
     ]})";
     EXPECT_EQ(CheckQuestionBank(text, "b.json"),
               (std::vector<std::string>{
@@ -78,7 +103,12 @@ TEST(QuestionBank, CheckerListsEveryProblem) {
                   "b.json: record 0 (\"A FRUIT\"): answer 3 is empty",
                   "b.json: record 1 (\"a fruit\") repeats the prompt of record 0",
                   "b.json: record 2 (\"NOTHING\") has no answers",
+                  "b.json: record 3 (\"\") has an empty title",
+                  "b.json: record 4 (\"\") has no title",
+                  "b.json: record 5 (\"a word\"): answer 0 \"\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\" holds characters the on-screen keyboard cannot type",
               }));
+    EXPECT_EQ(CheckQuestionBank(R"({"titleAndAnswerList": []})", "b.json"),
+              std::vector<std::string>{"b.json: the list of prompts is empty"});
     EXPECT_EQ(CheckQuestionBank(R"({"titleAndAnswerList": [{"title": "A PET", "answerArr": ["cat"]}]})", "b.json"),
               std::vector<std::string>{});
 }

@@ -63,6 +63,8 @@ TEST(GameOptions, StoredOptionsApplyAsTheLevelStarts) {
         {R"({"musicVolume": 7, "haptics": "yes"})", 1, 1, true, false},
         {R"({"musicVolume": 0.2,)", 1, 1, true, true},
         {R"([1, 2])", 1, 1, true, true},
+        {R"({"musicVolume": 1e400})", 1, 1, true, true},
+        {R"({"musicVolume": -1e300, "effectsVolume": 1e300})", 0, 1, true, false},
     };
     for (const auto& c : cases) {
         LevelFixture level;
@@ -75,7 +77,8 @@ TEST(GameOptions, StoredOptionsApplyAsTheLevelStarts) {
         bool complained = false;
         for (const std::string& line : level.log) complained |= line.rfind("options: ", 0) == 0;
         EXPECT_EQ(complained, c.complains) << c.file;
-        EXPECT_EQ(level.data.Read("options.json"), c.file) << "a broken file is left alone";
+        EXPECT_EQ(level.data.Read(c.complains ? "options.json.corrupt" : "options.json"), c.file)
+            << "a broken file is set aside, never overwritten";
     }
 }
 

@@ -12,7 +12,7 @@
 #include "engine/input/Keys.h"
 #include "engine/services/SocialSdk.h"
 #include "engine/ui/UIInput.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
