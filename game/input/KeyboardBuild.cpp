@@ -60,7 +60,7 @@ engine::Routine Keyboard::WaitForRun(bool asr) {
     if (asr && player) {
         // Exactly the judged answer becomes planks, whatever was pressed since.
         player->contentStr = currentEntry;
-        game->bridgeCount = Utf8Length(currentEntry);
+        game->bridgeCount = engine::Utf8Length(currentEntry);
         CreateAndMoveNew();
     } else {
         if (player) {
