@@ -42,7 +42,7 @@ std::string HelpText() {
            "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
            "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
            "  --check-scene N    check the course of scene N (or all); exit 1 on any problem\n"
-           "  --stats            at exit, print frame times, start-up time and peak memory (window only)\n"
+           "  --stats            at exit, print frame times, start-up time and peak memory (headless: frame times, on stderr)\n"
            "  --version          print the version and exit\n"
            "  --help             show this text\n";
 }
