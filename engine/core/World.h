@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -95,6 +97,10 @@ public:
     template <class T>
     T* FindSystem() const {
         for (const auto& s : ownedSystems) {
+            // The exact type answers without dynamic_cast's walk of the hierarchy.
+            if constexpr (std::is_base_of_v<FrameSystem, T>) {
+                if (&typeid(*s) == &typeid(T)) return static_cast<T*>(s.get());
+            }
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         }
         return nullptr;
@@ -127,11 +133,20 @@ private:
     void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
     void UnloadScene();
     void CompactComponents();
+    void Unlist(Component* component);
+
+    // Runs `hook` of the listed components present when it began, in
+    // creation order; drops those whose type turned out to have no such work.
+    template <class Hook>
+    void RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork, Hook hook);
 
     Time& time;
     Scheduler scheduler;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> components;
+    // Components whose type may have per-frame / per-step work, in creation order.
+    std::vector<Component*> updaters;
+    std::vector<Component*> fixedUpdaters;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<ObjectRef> destroyQueue;
