@@ -5,9 +5,11 @@
 # played headless by the bot with both programs, alternating A and B, a long
 # run (the whole level) and a one-frame run (loading only). The per-frame
 # figure is (CPU of the long run - CPU of the short run) / (frames - 1), CPU
-# being user + system seconds of the process. Reports per level the minimum
-# over the repetitions and the ratio B / A, then the mean of the ratios.
-#   bench/compare_commits.sh 293891a HEAD                levels 0-11, seed 7, 5 repetitions
+# being user + system seconds of the process (getrusage, to the microsecond),
+# each the minimum over the repetitions (loading swings by milliseconds on a
+# busy machine; the minima are steady). Reports per level both programs'
+# figures and the ratio B / A, then the mean of the ratios.
+#   bench/compare_commits.sh 293891a HEAD                levels 0-11, seed 7, 9 repetitions
 #   bench/compare_commits.sh 293891a HEAD --repeat 9 --levels "0 5 11"
 # PLANKQUIZ_COMPARE_DIR keeps the scratch builds between runs (default /tmp/plankquiz-compare).
 set -euo pipefail
@@ -15,7 +17,7 @@ cd "$(dirname "$0")/.."
 a=${1:?usage: bench/compare_commits.sh COMMIT_A COMMIT_B [--repeat N] [--levels "0 1 ..."] [--seed S]}
 b=${2:?usage: bench/compare_commits.sh COMMIT_A COMMIT_B [--repeat N] [--levels "0 1 ..."] [--seed S]}
 shift 2
-repeat=5
+repeat=9
 levels=$(seq 0 11)
 seed=7
 while [ $# -gt 0 ]; do
@@ -50,32 +52,38 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export PLANKQUIZ_DATA_DIR="$work/data"
 
-# CPU seconds (user + system) of one run of $1's program on level $2; $3 = extra flags.
+# CPU seconds (user + system, to the microsecond) of one run of $1's program on level $2; the rest are extra flags.
 cpu_of() {
   local dir=$1 level=$2
   shift 2
-  /usr/bin/time -f "%U %S" -o "$work/time" "$dir/build/plankquiz" --headless --scene "$level" --autoplay 0.9 \
-    --seed "$seed" --no-analytics --dump-state --assets "$dir/src/assets" "$@" >"$work/out" 2>/dev/null || true
-  awk '{ printf "%.4f", $1 + $2 }' "$work/time"
+  python3 - "$work/out" "$dir/build/plankquiz" --headless --scene "$level" --autoplay 0.9 --seed "$seed" --no-analytics \
+    --dump-state --assets "$dir/src/assets" "$@" <<'PY'
+import resource, subprocess, sys
+with open(sys.argv[1], "w") as out:
+    subprocess.run(sys.argv[2:], stdout=out, stderr=subprocess.DEVNULL)
+used = resource.getrusage(resource.RUSAGE_CHILDREN)
+print("%.6f" % (used.ru_utime + used.ru_stime))
+PY
 }
 frames_of() { python3 -c 'import json,sys; t=open(sys.argv[1]).read(); print(json.loads(t[t.rindex("\n{\n")+1:])["frame"])' "$work/out"; }
 
 printf '%-6s %8s %14s %14s %8s\n' level frames "A us/frame" "B us/frame" "B/A"
 ratios=()
 for level in $levels; do
-  pa=() pb=()
+  la=() sa=() lb=() sb=()
   for ((i = 0; i < repeat; i++)); do
     for side in a b; do
       dir=$dir_a; [ $side = b ] && dir=$dir_b
       long=$(cpu_of "$dir" "$level")
       frames=$(frames_of)
       short=$(cpu_of "$dir" "$level" --frames 1)
-      per=$(awk -v l="$long" -v s="$short" -v f="$frames" 'BEGIN { printf "%.3f", (l - s) * 1e6 / (f - 1) }')
-      if [ $side = a ]; then pa+=("$per"); else pb+=("$per"); fi
+      if [ $side = a ]; then la+=("$long"); sa+=("$short"); else lb+=("$long"); sb+=("$short"); fi
     done
   done
-  min_a=$(printf '%s\n' "${pa[@]}" | sort -g | head -n 1)
-  min_b=$(printf '%s\n' "${pb[@]}" | sort -g | head -n 1)
+  least() { printf '%s\n' "$@" | sort -g | head -n 1; }
+  per_frame() { awk -v l="$1" -v s="$2" -v f="$frames" 'BEGIN { printf "%.3f", (l - s) * 1e6 / (f - 1) }'; }
+  min_a=$(per_frame "$(least "${la[@]}")" "$(least "${sa[@]}")")
+  min_b=$(per_frame "$(least "${lb[@]}")" "$(least "${sb[@]}")")
   ratio=$(awk -v x="$min_a" -v y="$min_b" 'BEGIN { printf "%.3f", y / x }')
   ratios+=("$ratio")
   printf '%-6s %8s %14s %14s %8s\n' "$level" "$frames" "$min_a" "$min_b" "$ratio"

@@ -24,7 +24,13 @@ void Transform::SetPosition(const Vec3& p) {
     MarkWorldDirty();
 }
 
-Quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quat Transform::Rotation() const {
+    if (rotationDirty) {
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        rotationDirty = false;
+    }
+    return worldRotation;
+}
 
 void Transform::SetRotation(const Quat& q) {
     localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);

@@ -85,12 +85,12 @@ private:
     friend class World;
     void Detach();
     const Mat4& WorldMatrix() const;
-    // The cached world matrix of this subtree is out of date. A dirty
-    // transform's descendants are all dirty too, so the walk stops at the first
-    // dirty one unless `force` (a subtree that moved under another parent).
+    // The cached world matrix and rotation of this subtree are out of date. A
+    // dirty transform's descendants are all dirty too, so the walk stops at the
+    // first one with both dirty unless `force` (a subtree that moved under another parent).
     void MarkWorldDirty(bool force = false) {
-        if (worldDirty && !force) return;
-        worldDirty = true;
+        if (worldDirty && rotationDirty && !force) return;
+        worldDirty = rotationDirty = true;
         for (Transform* child : children) child->MarkWorldDirty(force);
     }
 
@@ -101,7 +101,9 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1, 1, 1};
     mutable Mat4 worldMatrix{1};
+    mutable Quat worldRotation{1, 0, 0, 0};
     mutable bool worldDirty = true;
+    mutable bool rotationDirty = true;
 };
 
 }  // namespace engine

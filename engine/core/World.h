@@ -96,12 +96,13 @@ public:
     // The owned system of type T, or nullptr.
     template <class T>
     T* FindSystem() const {
-        for (const auto& s : ownedSystems) {
+        for (const auto& owned : ownedSystems) {
+            FrameSystem* system = owned.get();
             // The exact type answers without dynamic_cast's walk of the hierarchy.
             if constexpr (std::is_base_of_v<FrameSystem, T>) {
-                if (&typeid(*s) == &typeid(T)) return static_cast<T*>(s.get());
+                if (&typeid(*system) == &typeid(T)) return static_cast<T*>(system);
             }
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(system)) return t;
         }
         return nullptr;
     }
