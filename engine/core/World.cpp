@@ -40,10 +40,17 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
 void World::Register(Component* component) {
     component->worldIndex = components.size();
     components.push_back(component);
-    component->updateIndex = updaters.size();
-    updaters.push_back(component);
-    component->fixedUpdateIndex = fixedUpdaters.size();
-    fixedUpdaters.push_back(component);
+    const auto known = [component](const std::vector<const std::type_info*>& types) {
+        return std::find(types.begin(), types.end(), component->DynamicType()) != types.end();
+    };
+    if (!known(typesWithoutUpdate)) {
+        component->updateIndex = updaters.size();
+        updaters.push_back(component);
+    }
+    if (!known(typesWithoutFixedUpdate)) {
+        component->fixedUpdateIndex = fixedUpdaters.size();
+        fixedUpdaters.push_back(component);
+    }
     if (component->owner->ActiveInHierarchy()) ComponentActivated(component);
 }
 
@@ -265,18 +272,25 @@ void World::RunStarts() {
 }
 
 template <class Hook>
-void World::RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork, Hook hook) {
+void World::RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork,
+                      std::vector<const std::type_info*>& typesWithout, Hook hook) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (!c || !c->started || !c->activeAndEnabled) continue;
         hook(c);
         // The hook may have destroyed the component (it is unlisted then) or moved the list.
-        if (list[i] == c && c->*noWork) {
-            list[i] = nullptr;
-            c->*index = Component::NOT_LISTED;
-            componentsDirty = true;
+        if (list[i] != c || !(c->*noWork)) continue;
+        // The whole type has no such work: every component of it leaves the list.
+        const std::type_info* type = c->DynamicType();
+        typesWithout.push_back(type);
+        for (Component*& listed : list) {
+            if (listed && listed->DynamicType() == type) {
+                listed->*index = Component::NOT_LISTED;
+                listed = nullptr;
+            }
         }
+        componentsDirty = true;
     }
 }
 
@@ -285,14 +299,14 @@ void World::RunFixedSteps() {
     time.deltaTime = time.fixedDeltaTime;
     while (physicsClock + time.fixedDeltaTime <= time.time + 1e-7) {
         physicsClock += time.fixedDeltaTime;
-        RunListed(fixedUpdaters, &Component::fixedUpdateIndex, &Component::noFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+        RunListed(fixedUpdaters, &Component::fixedUpdateIndex, &Component::noFixedUpdate, typesWithoutFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         Tick(FramePhase::PhysicsStep, time.fixedDeltaTime);
     }
     time.deltaTime = frameDelta;
 }
 
 void World::RunUpdates() {
-    RunListed(updaters, &Component::updateIndex, &Component::noUpdate, [](Component* c) { c->Update(); });
+    RunListed(updaters, &Component::updateIndex, &Component::noUpdate, typesWithoutUpdate, [](Component* c) { c->Update(); });
 }
 
 void World::Frame(float realSeconds) {

@@ -139,7 +139,8 @@ private:
     // Runs `hook` of the listed components present when it began, in
     // creation order; drops those whose type turned out to have no such work.
     template <class Hook>
-    void RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork, Hook hook);
+    void RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork,
+                   std::vector<const std::type_info*>& typesWithout, Hook hook);
 
     Time& time;
     Scheduler scheduler;
@@ -148,6 +149,10 @@ private:
     // Components whose type may have per-frame / per-step work, in creation order.
     std::vector<Component*> updaters;
     std::vector<Component*> fixedUpdaters;
+    // Types found without an Update / FixedUpdate of their own: their
+    // components, present or to come, stay off the lists.
+    std::vector<const std::type_info*> typesWithoutUpdate;
+    std::vector<const std::type_info*> typesWithoutFixedUpdate;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<ObjectRef> destroyQueue;
