@@ -65,7 +65,7 @@ done
 same=yes
 cmp -s "$work/native-log.txt" "$work/web-log.txt" || same="NO (the logs differ)"
 # Column $2 of file $1: "minimum median" over the runs.
-spread() { sort -g -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { printf "%.3f %.3f", v[1], v[int((NR + 1) / 2)] }'; }
+spread() { sort -g -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { printf "%.3f %.3f\n", v[1], v[int((NR + 1) / 2)] }'; }
 read -r native_p50_min native_p50_med < <(spread "$work/native" 2)
 read -r web_p50_min web_p50_med < <(spread "$work/web" 2)
 read -r native_min_min native_min_med < <(spread "$work/native" 1)
