@@ -174,7 +174,7 @@ const std::vector<FlagEntry>& FlagTable() {
         {{"--screenshot", "FILE",
           "save the window as a PNG after --seconds real seconds (default 3)\nor --frames frames, and exit (window only)"},
          Text(&Options::screenshotPath)},
-        {{"--stats", "", "at exit, print frame times, start-up time and peak memory (window only)"},
+        {{"--stats", "", "at exit, print frame times, start-up time and peak memory\n(headless: frame times, on stderr)"},
          Switch(&Options::stats)},
         {{"--version", "", "print the version and exit"}, Switch(&Options::version)},
         {{"--help", "", "show this text"}, Switch(&Options::help), "-h"},

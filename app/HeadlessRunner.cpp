@@ -1,9 +1,11 @@
 #include "HeadlessRunner.h"
 
 #include "AutoPlayer.h"
+#include "FrameStats.h"
 #include "ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -55,6 +57,22 @@ int MusicUnitsPlaying() {
     const AudioManager* audio = AudioManager::Existing();
     return audio && race ? audio->PlayingUnitsOf(*race) : 0;
 }
+// --stats: the time of each world frame, read with the monotonic clock, the
+// one timer the native and the browser build both have, so their figures compare.
+class FrameTimes {
+public:
+    void Add(std::chrono::steady_clock::duration d) { seconds.push_back(std::chrono::duration<double>(d).count()); }
+    void Report() const {
+        double total = 0;
+        for (double s : seconds) total += s;
+        std::fprintf(stderr, "stats: %zu headless frames, microseconds per frame: min %.3f  p50 %.3f  mean %.3f  p90 %.3f\n",
+                     seconds.size(), Percentile(seconds, 0) * 1e6, Percentile(seconds, 50) * 1e6,
+                     seconds.empty() ? 0 : total / static_cast<double>(seconds.size()) * 1e6, Percentile(seconds, 90) * 1e6);
+    }
+
+private:
+    std::vector<double> seconds;
+};
 
 }  // namespace
 
@@ -82,6 +100,7 @@ int RunHeadless(const Options& o) {
     const long limit = bot && !o.frames && !o.seconds ? std::lround(AUTOPLAY_LIMIT_SECONDS * o.fps) : FrameLimit(o);
     const float frameTime = 1.0f / o.fps;
     int musicPeak = 0;
+    FrameTimes times;
     for (long frame = 0; limit < 0 ? !script.Finished() : frame < limit; ++frame) {
         if (bot && bot->Finished()) break;
         std::string failure;
@@ -90,7 +109,13 @@ int RunHeadless(const Options& o) {
             std::cerr << "plankquiz: " << failure << "\n";
             return 1;
         }
-        world.Frame(frameTime);
+        if (o.stats) {
+            const auto start = std::chrono::steady_clock::now();
+            world.Frame(frameTime);
+            times.Add(std::chrono::steady_clock::now() - start);
+        } else {
+            world.Frame(frameTime);
+        }
         script.AfterFrame();
         musicPeak = std::max(musicPeak, MusicUnitsPlaying());
     }
@@ -108,5 +133,6 @@ int RunHeadless(const Options& o) {
     }
     if (o.dumpState) std::cout << dump() << "\n";
     std::cout.flush();
+    if (o.stats) times.Report();
     return 0;
 }

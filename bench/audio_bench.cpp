@@ -3,6 +3,7 @@
 // simulated backend. One iteration is CYCLES play/finish cycles.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 #include "audio/AudioData.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr int CYCLES = 10000;
 
 long AllocationsSoFar() { return AllocationCount(); }
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct AudioBench {
     AudioBench() {
@@ -68,17 +75,36 @@ static void BM_AudioPlayStopCycles(benchmark::State& state) {
 BENCHMARK(BM_AudioPlayStopCycles)->Unit(benchmark::kMillisecond);
 
 // Play, then frames past the clip's end: the unit's frame step finishes it.
+// The frames cost what they cost without a sound too, so each iteration also
+// runs the same frames with nothing playing; `ns_per_cycle` is the sound's
+// share (with frames minus frames alone), `ns_frames_alone` the frames' own.
 static void BM_AudioPlayScheduledFinishCycles(benchmark::State& state) {
     AudioBench bench;
     const size_t objects = bench.world.ObjectCount();
-    const long before = AllocationsSoFar();
+    long allocations = 0;
+    double withFrames = 0;
+    double framesAlone = 0;
+    // 1.2 s covers the clip at the lowest pitch drawn (0.95).
+    const auto frames = [&bench] {
+        for (int f = 0; f < 4; ++f) bench.world.Frame(0.3f);
+    };
     for (auto _ : state) {
+        double start = CpuSeconds();
+        for (int i = 0; i < CYCLES; ++i) frames();
+        framesAlone += CpuSeconds() - start;
+        const long before = AllocationsSoFar();
+        start = CpuSeconds();
         for (int i = 0; i < CYCLES; ++i) {
             benchmark::DoNotOptimize(bench.manager->Play(bench.data));
-            // 1.2 s covers the clip at the lowest pitch drawn (0.95).
-            for (int f = 0; f < 4; ++f) bench.world.Frame(0.3f);
+            frames();
         }
+        withFrames += CpuSeconds() - start;
+        allocations += AllocationsSoFar() - before;
     }
-    Report(state, bench, objects, AllocationsSoFar() - before);
+    Report(state, bench, objects, allocations);
+    const double cycles = static_cast<double>(state.iterations()) * CYCLES;
+    state.counters["ns_per_cycle"] = (withFrames - framesAlone) * 1e9 / cycles;
+    state.counters["ns_with_frames"] = withFrames * 1e9 / cycles;
+    state.counters["ns_frames_alone"] = framesAlone * 1e9 / cycles;
 }
 BENCHMARK(BM_AudioPlayScheduledFinishCycles)->Unit(benchmark::kMillisecond);

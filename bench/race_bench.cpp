@@ -1,8 +1,8 @@
 // The race mid-level, headless: a frame with five characters walking over
 // freshly laid planks, physics on (goal: 1% of a 16.67 ms frame, 0.17 ms);
 // and a whole level played by the bot (goal: 300 times faster than real time).
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "level/GameManager.h"
 #include "race/EnemyController.h"
 #include "race/PlayerController.h"
+#include "util/TextUtils.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ struct QuietRun {
     ~QuietRun() { engine::SetLogSink(previous); }
     engine::LogSink previous;
 };
+
+// CPU seconds this process has used (the machine is shared: wall time would count the others).
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 int Walking(const GameManager& game) {
     int walking = 0;
@@ -55,9 +63,11 @@ void BM_RaceFrameMidLevel(benchmark::State& state) {
         for (auto& [key, right] : game.randomAnswerSuccessRate) right = true;
         game.StartGame();
         for (int i = 0; i < 30; ++i) world.Frame(FRAME);
+        // The player answers the prompt on show right, so it builds and walks too.
+        const std::string answer = TextUtils::ToUpper(game.currentTitle.answerArr.at(0));
         Keyboard& confirm = *game.invokeConfirmMethod.Get();
-        confirm.targetText->text = "TEACHER";
-        game.systemKeyboard->SetText("TEACHER");
+        confirm.targetText->text = answer;
+        game.systemKeyboard->SetText(answer);
         confirm.ConfirmKeyBoard();
         for (int i = 0; i < 140; ++i) world.Frame(FRAME);
         walkers = Walking(game);
@@ -72,23 +82,23 @@ void BM_RaceFrameMidLevel(benchmark::State& state) {
 void BM_AutoplayWholeLevel(benchmark::State& state) {
     QuietRun quiet;
     double simulated = 0;
-    double wall = 0;
+    double cpu = 0;
     for (auto _ : state) {
         engine::Random().Seed(7);
         engine::World world;
         engine::InstallSceneLoader(world);
         world.LoadSceneNow(0);
         AutoPlayer& bot = world.Own(std::make_unique<AutoPlayer>(world, 0.9f, 7), {engine::FramePhase::Input});
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         long frames = 0;
         while (!bot.Finished() && frames < 20 * 60 * 60) {
             world.Frame(FRAME);
             ++frames;
         }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - start;
         simulated += frames * FRAME;
     }
-    state.counters["times_real_time"] = simulated / wall;
+    state.counters["times_real_time"] = simulated / cpu;
     state.counters["simulated_s_per_level"] = simulated / state.iterations();
 }
 

@@ -11,11 +11,12 @@ Transform& Component::GetTransform() const { return owner->transform; }
 
 World& Component::GetWorld() const { return owner->GetWorld(); }
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+void Component::RefreshActiveAndEnabled() { activeAndEnabled = enabled && owner && owner->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
     if (on == enabled) return;
     enabled = on;
+    RefreshActiveAndEnabled();
     if (!owner || !owner->ActiveInHierarchy() || !awoken) return;
     if (on) {
         GetWorld().ComponentActivated(this);

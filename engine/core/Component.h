@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/sched/Scheduler.h"
@@ -20,14 +21,17 @@ public:
     ~Component() override = default;
 
     SceneObject& GameObject() const { return *owner; }
+    // On an object (a component is made first and attached after).
+    bool IsAttached() const { return owner != nullptr; }
     Transform& GetTransform() const;
     World& GetWorld() const;
 
     bool Enabled() const { return enabled; }
     // Runs OnEnable / OnDisable when the effective state changes.
     void SetEnabled(bool on);
-    // Enabled and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    // Enabled and its object active in the hierarchy (kept as a flag, so the
+    // frame loop reads it without a call).
+    bool IsActiveAndEnabled() const { return activeAndEnabled; }
 
     // --- Lifecycle hooks ---
     // At creation (or at the object's first activation).
@@ -35,9 +39,11 @@ public:
     virtual void OnEnable() {}
     // Once, before the first Update and the first FixedUpdate.
     virtual void Start() {}
-    virtual void Update() {}
+    // A type that does not override Update or FixedUpdate leaves the frame's
+    // lists at its first call, so the frame visits only components with work.
+    virtual void Update() { noUpdate = true; }
     // Each physics step, before the simulation advances.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { noFixedUpdate = true; }
     // Another volume entered a trigger on this object (or this one entered another's).
     virtual void OnTriggerEnter(SceneObject& other) { (void)other; }
     virtual void OnDisable() {}
@@ -62,14 +68,26 @@ public:
 
     // The registered type name ("" for an unregistered type).
     std::string_view TypeName() const;
+    // typeid of the component's own type, kept when it joins its object.
+    const std::type_info* DynamicType() const { return dynamicType; }
 
 private:
     friend class World;
     friend class SceneObject;
 
+    static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
+    void RefreshActiveAndEnabled();
+
     SceneObject* owner = nullptr;
+    const std::type_info* dynamicType = nullptr;
     size_t worldIndex = 0;
+    // Places in the world's lists of per-frame and per-step work (NOT_LISTED when out).
+    size_t updateIndex = NOT_LISTED;
+    size_t fixedUpdateIndex = NOT_LISTED;
     bool enabled = true;
+    bool activeAndEnabled = false;
+    bool noUpdate = false;
+    bool noFixedUpdate = false;
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false;

@@ -12,6 +12,8 @@ SceneObject::~SceneObject() = default;
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
+    raw->dynamicType = &typeid(*raw);
+    raw->RefreshActiveAndEnabled();
     components.push_back(std::move(component));
     world->Register(raw);
     return raw;
@@ -27,6 +29,7 @@ void SceneObject::CollectActivityChanges(bool parentActive, std::vector<SceneObj
     const bool now = activeSelf && parentActive;
     if (now != activeInHierarchy) {
         activeInHierarchy = now;
+        for (const auto& c : components) c->RefreshActiveAndEnabled();
         changed.push_back(this);
     }
     for (Transform* child : transform.Children()) child->Object().CollectActivityChanges(now, changed);

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
-class Component;
 class World;
 
 class SceneObject : public Object {
@@ -28,6 +28,8 @@ public:
 
     // --- Activity ---
     bool ActiveSelf() const { return activeSelf; }
+    // Place in the world's creation order (smaller = created earlier).
+    size_t CreationOrder() const { return worldIndex; }
     // Active itself and every ancestor active.
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     // Deactivating ends the timed sequences of every component below.
@@ -50,7 +52,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -58,7 +60,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = ComponentAs<T>(c.get())) found.push_back(t);
         }
         return found;
     }
@@ -94,7 +96,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy) return;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = ComponentAs<T>(c.get())) found.push_back(t);
         }
         for (Transform* child : transform.Children()) child->Object().CollectInChildren(found, includeInactive);
     }

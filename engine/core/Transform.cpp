@@ -8,24 +8,38 @@
 
 namespace engine {
 
-Mat4 Transform::LocalToWorld() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
-    return parent ? parent->LocalToWorld() * local : local;
+const Mat4& Transform::WorldMatrix() const {
+    if (worldDirty) {
+        const Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
+        worldMatrix = parent ? parent->WorldMatrix() * local : local;
+        worldDirty = false;
+    }
+    return worldMatrix;
 }
 
 Vec3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
 
-void Transform::SetPosition(const Vec3& p) { localPosition = parent ? parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vec3& p) {
+    localPosition = parent ? parent->InverseTransformPoint(p) : p;
+    MarkWorldDirty();
+}
 
-Quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quat Transform::Rotation() const {
+    if (rotationDirty) {
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        rotationDirty = false;
+    }
+    return worldRotation;
+}
 
 void Transform::SetRotation(const Quat& q) {
     localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);
+    MarkWorldDirty();
 }
 
 Vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
 
@@ -40,6 +54,7 @@ void Transform::Detach() {
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
+    MarkWorldDirty(true);
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -52,6 +67,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Detach();
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    MarkWorldDirty(true);
     if (keepWorld) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -59,6 +75,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         localScale = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                           parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                           parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+        MarkWorldDirty();
     }
     owner->HierarchyActiveChanged();
 }

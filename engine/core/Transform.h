@@ -21,14 +21,26 @@ public:
 
     // --- Local values ---
     const Vec3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vec3& p) { localPosition = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition = p;
+        MarkWorldDirty();
+    }
     const Quat& LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quat& q) { localRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation = glm::normalize(q);
+        MarkWorldDirty();
+    }
     // Euler degrees, each read back in [0, 360).
     Vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation = QuatFromEuler(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) {
+        localRotation = QuatFromEuler(degrees);
+        MarkWorldDirty();
+    }
     const Vec3& LocalScale() const { return localScale; }
-    void SetLocalScale(const Vec3& s) { localScale = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale = s;
+        MarkWorldDirty();
+    }
 
     // --- World values ---
     Vec3 Position() const;
@@ -39,7 +51,8 @@ public:
     void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
     // World scale as the product of the chain's scales (exact without skew).
     Vec3 LossyScale() const;
-    Mat4 LocalToWorld() const;
+    // Kept from the last read until this transform or an ancestor changes.
+    Mat4 LocalToWorld() const { return WorldMatrix(); }
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -71,6 +84,15 @@ private:
     friend class SceneObject;
     friend class World;
     void Detach();
+    const Mat4& WorldMatrix() const;
+    // The cached world matrix and rotation of this subtree are out of date. A
+    // dirty transform's descendants are all dirty too, so the walk stops at the
+    // first one with both dirty unless `force` (a subtree that moved under another parent).
+    void MarkWorldDirty(bool force = false) {
+        if (worldDirty && rotationDirty && !force) return;
+        worldDirty = rotationDirty = true;
+        for (Transform* child : children) child->MarkWorldDirty(force);
+    }
 
     SceneObject* owner;
     Transform* parent = nullptr;
@@ -78,6 +100,10 @@ private:
     Vec3 localPosition{0, 0, 0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1, 1, 1};
+    mutable Mat4 worldMatrix{1};
+    mutable Quat worldRotation{1, 0, 0, 0};
+    mutable bool worldDirty = true;
+    mutable bool rotationDirty = true;
 };
 
 }  // namespace engine

@@ -44,6 +44,17 @@ void World::Register(Component* component) {
         const auto listed = componentsByType.find(typeid(*component));
         if (listed != componentsByType.end()) listed->second.push_back(component);
     }
+    const auto known = [component](const std::vector<const std::type_info*>& types) {
+        return std::find(types.begin(), types.end(), component->DynamicType()) != types.end();
+    };
+    if (!known(typesWithoutUpdate)) {
+        component->updateIndex = updaters.size();
+        updaters.push_back(component);
+    }
+    if (!known(typesWithoutFixedUpdate)) {
+        component->fixedUpdateIndex = fixedUpdaters.size();
+        fixedUpdaters.push_back(component);
+    }
     if (component->owner->ActiveInHierarchy()) ComponentActivated(component);
 }
 
@@ -143,6 +154,7 @@ void World::RemoveNow(SceneObject* object) {
             scheduler.Forget(c.get());
             components[c->worldIndex] = nullptr;
             Unindex(c.get());
+            Unlist(c.get());
         }
     }
     // Children first, so that no transform outlives its parent's bookkeeping.
@@ -164,6 +176,7 @@ void World::RemoveComponentNow(Component* c) {
     scheduler.Forget(c);
     components[c->worldIndex] = nullptr;
     Unindex(c);
+    Unlist(c);
     auto& list = c->owner->components;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
     componentsDirty = true;
@@ -215,11 +228,21 @@ void World::FlushDestroyed() {
     CompactComponents();
 }
 
+void World::Unlist(Component* c) {
+    if (c->updateIndex != Component::NOT_LISTED) updaters[c->updateIndex] = nullptr;
+    if (c->fixedUpdateIndex != Component::NOT_LISTED) fixedUpdaters[c->fixedUpdateIndex] = nullptr;
+    c->updateIndex = c->fixedUpdateIndex = Component::NOT_LISTED;
+}
+
 void World::CompactComponents() {
     if (!componentsDirty) return;
     componentsDirty = false;
     components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
     for (size_t i = 0; i < components.size(); ++i) components[i]->worldIndex = i;
+    updaters.erase(std::remove(updaters.begin(), updaters.end(), nullptr), updaters.end());
+    for (size_t i = 0; i < updaters.size(); ++i) updaters[i]->updateIndex = i;
+    fixedUpdaters.erase(std::remove(fixedUpdaters.begin(), fixedUpdaters.end(), nullptr), fixedUpdaters.end());
+    for (size_t i = 0; i < fixedUpdaters.size(); ++i) fixedUpdaters[i]->fixedUpdateIndex = i;
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
     for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex = i;
 }
@@ -272,27 +295,42 @@ void World::RunStarts() {
     }
 }
 
+template <class Hook>
+void World::RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork,
+                      std::vector<const std::type_info*>& typesWithout, Hook hook) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started || !c->activeAndEnabled) continue;
+        hook(c);
+        // The hook may have destroyed the component (it is unlisted then) or moved the list.
+        if (list[i] != c || !(c->*noWork)) continue;
+        // The whole type has no such work: every component of it leaves the list.
+        const std::type_info* type = c->DynamicType();
+        typesWithout.push_back(type);
+        for (Component*& listed : list) {
+            if (listed && listed->DynamicType() == type) {
+                listed->*index = Component::NOT_LISTED;
+                listed = nullptr;
+            }
+        }
+        componentsDirty = true;
+    }
+}
+
 void World::RunFixedSteps() {
     const float frameDelta = time.deltaTime;
     time.deltaTime = time.fixedDeltaTime;
     while (physicsClock + time.fixedDeltaTime <= time.time + 1e-7) {
         physicsClock += time.fixedDeltaTime;
-        const size_t count = components.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = components[i];
-            if (c && c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
-        }
+        RunListed(fixedUpdaters, &Component::fixedUpdateIndex, &Component::noFixedUpdate, typesWithoutFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         Tick(FramePhase::PhysicsStep, time.fixedDeltaTime);
     }
     time.deltaTime = frameDelta;
 }
 
 void World::RunUpdates() {
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
-    }
+    RunListed(updaters, &Component::updateIndex, &Component::noUpdate, typesWithoutUpdate, [](Component* c) { c->Update(); });
 }
 
 void World::Frame(float realSeconds) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -105,8 +107,13 @@ public:
     // The owned system of type T, or nullptr.
     template <class T>
     T* FindSystem() const {
-        for (const auto& s : ownedSystems) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        for (const auto& owned : ownedSystems) {
+            FrameSystem* system = owned.get();
+            // The exact type answers without dynamic_cast's walk of the hierarchy.
+            if constexpr (std::is_base_of_v<FrameSystem, T>) {
+                if (&typeid(*system) == &typeid(T)) return static_cast<T*>(system);
+            }
+            if (auto* t = dynamic_cast<T*>(system)) return t;
         }
         return nullptr;
     }
@@ -139,6 +146,13 @@ private:
     void UnloadScene();
     void CompactComponents();
     void Unindex(Component* component);
+    void Unlist(Component* component);
+
+    // Runs `hook` of the listed components present when it began, in
+    // creation order; drops those whose type turned out to have no such work.
+    template <class Hook>
+    void RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork,
+                   std::vector<const std::type_info*>& typesWithout, Hook hook);
 
     Time& time;
     Scheduler scheduler;
@@ -146,6 +160,13 @@ private:
     std::vector<Component*> components;
     // Only the types someone asked for through ComponentsOfType.
     mutable std::unordered_map<std::type_index, std::vector<Component*>> componentsByType;
+    // Components whose type may have per-frame / per-step work, in creation order.
+    std::vector<Component*> updaters;
+    std::vector<Component*> fixedUpdaters;
+    // Types found without an Update / FixedUpdate of their own: their
+    // components, present or to come, stay off the lists.
+    std::vector<const std::type_info*> typesWithoutUpdate;
+    std::vector<const std::type_info*> typesWithoutFixedUpdate;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<ObjectRef> destroyQueue;
