@@ -39,6 +39,10 @@ std::string HelpText() {
            "  --assets DIR       read assets from DIR instead of the built-in folder\n"
            "  --autoplay [P]     a bot plays the level until it ends, right with probability P\n"
            "                     (default 0.8); the run stops on the succeeded or failed page\n"
+           "  --answer CHOICE    the bot's right answer: random (default), longest or shortest\n"
+           "  --balance [SEEDS]  play every level with every bot profile for SEEDS seeds (default 50)\n"
+           "                     on every core and print the balance table (Markdown)\n"
+           "  --jobs N           processes --balance uses at once (default: one per core)\n"
            "  --no-analytics     send no analytics events (none reach analytics.jsonl)\n"
            "  --check-bank FILE  list every problem of a question bank file; exit 1 if any\n"
            "  --check-scene N    check the course of scene N (or all); exit 1 on any problem\n"
@@ -107,6 +111,20 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
                 if (real < 0 || real > 1) return fail("--autoplay needs a probability from 0 to 1, not '" + args[i] + "'");
                 options.autoplay = static_cast<float>(real);
             }
+        } else if (flag == "--answer") {
+            if (!value(text)) return false;
+            if (!ParseAnswerChoice(text, options.answerChoice)) return fail("--answer needs random, longest or shortest, not '" + text + "'");
+        } else if (flag == "--balance") {
+            options.balanceSeeds = 50;
+            if (i + 1 < args.size() && ReadLong(args[i + 1], number)) {
+                ++i;
+                if (number < 1 || number > 10000) return fail("--balance needs 1 to 10000 seeds, not '" + args[i] + "'");
+                options.balanceSeeds = static_cast<int>(number);
+            }
+        } else if (flag == "--jobs") {
+            if (!value(text)) return false;
+            if (!ReadLong(text, number) || number < 1 || number > 1024) return fail("--jobs needs 1 to 1024, not '" + text + "'");
+            options.jobs = static_cast<int>(number);
         } else if (flag == "--no-analytics") {
             options.noAnalytics = true;
         } else if (flag == "--check-scene") {

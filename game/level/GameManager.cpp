@@ -17,6 +17,7 @@
 #include "util/TextUtils.h"
 
 engine::Ref<GameManager> GameManager::instance;
+bool GameManager::playOnLoad = false;
 
 namespace {
 
@@ -24,6 +25,16 @@ namespace {
 int SceneOfLevel(int level) { return ((level % LEVEL_SCENE_COUNT) + LEVEL_SCENE_COUNT) % LEVEL_SCENE_COUNT; }
 
 }  // namespace
+
+int LevelInRound(int storedLevel) { return SceneOfLevel(storedLevel) + 1; }
+
+int RoundOfLevel(int storedLevel) { return storedLevel < 0 ? 1 : storedLevel / LEVEL_SCENE_COUNT + 1; }
+
+std::string LevelCaption(int storedLevel) {
+    const std::string level = "LEVEL " + std::to_string(LevelInRound(storedLevel));
+    const int round = RoundOfLevel(storedLevel);
+    return round > 1 ? "ROUND " + std::to_string(round) + " - " + level : level;
+}
 
 GameManager::GameManager() {
     for (int i = 1; i <= 14; ++i) randomDanceArr.push_back("dance" + std::to_string(i));
@@ -54,12 +65,19 @@ void GameManager::Awake() {
 void GameManager::Start() {
     InitGame();
     engine::Log("part count:" + std::to_string(partWithLevelList.size()));
+    if (playOnLoad) StartRoutine(PlayAtOnce(), "PlayAtOnce");
 }
 
 void GameManager::Update() { MirrorSystemKeyboard(); }
 
 void GameManager::OnDestroy() {
     if (instance == this) instance.Reset();
+}
+
+void GameManager::SetDifficulty(Difficulty chosen) {
+    difficulty = chosen;
+    // Before the first frame the table is still empty; InitGame fills it then.
+    if (!randomAnswerSuccessRate.empty()) randomAnswerSuccessRate = RivalSuccessTable(difficulty);
 }
 
 void GameManager::ResetStoredLevel() { engine::Settings::SetInt("Level", 0); }
@@ -99,8 +117,7 @@ void GameManager::InitGame() {
     InitSystemKeyBoard();
     characterCount = 5;
     BuildTitleOrder();
-    for (int key = 0; key < 5; ++key) randomAnswerSuccessRate[key] = true;
-    randomAnswerSuccessRate[5] = false;
+    randomAnswerSuccessRate = RivalSuccessTable(difficulty);
     SetRandomIdleForCharacter();
     ChangeTitle();
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/sched/Routine.h"
 #include "engine/services/Analytics.h"
+#include "level/Difficulty.h"
 #include "level/TitleAndAnswer.h"
 
 namespace engine {
@@ -23,6 +24,13 @@ class Keyboard;
 
 // The game is built with this many level scenes; level L plays scene L modulo it.
 constexpr int LEVEL_SCENE_COUNT = 12;
+
+// The stored level counted from 1 within its round of twelve levels.
+int LevelInRound(int storedLevel);
+// The round of the stored level, counted from 1.
+int RoundOfLevel(int storedLevel);
+// "LEVEL 3" in the first round, "ROUND 2 - LEVEL 3" in later ones.
+std::string LevelCaption(int storedLevel);
 
 class GameManager : public engine::Component {
 public:
@@ -38,6 +46,8 @@ public:
     };
 
     static engine::Ref<GameManager> instance;
+    // Set by TryAgain: the scene loaded next starts play at once, without its menu.
+    static bool playOnLoad;
 
     engine::ObjectRef vCam;
     engine::ObjectRef vCam2;
@@ -102,6 +112,9 @@ public:
     // Who stands on each prize place (first, second, third) once the race is
     // over; for the runner's summary, read by nothing in the game.
     std::vector<std::string> prizeNames;
+    // The rivals' success table is filled for this difficulty (the options
+    // set it as the level starts; Normal until then).
+    Difficulty difficulty = Difficulty::Normal;
 
     GameManager();
 
@@ -112,6 +125,8 @@ public:
 
     // --- Boot and prompts ---
     void ResetStoredLevel();
+    // Keeps the difficulty and, once the level has started, refills the rivals' success table.
+    void SetDifficulty(Difficulty chosen);
     void GetDataByJson();
     void InitGame();
     void SetRandomIdleForCharacter();
@@ -143,6 +158,13 @@ public:
     engine::Routine HideTipUI();
     void ReStartGame();
     void NextGame();
+    // Reloads this level and starts play at once (the menu is skipped).
+    void TryAgain();
+    // The result page's main button: only a player on a prize place goes on,
+    // to the next level, or after the twelfth of a round to the final page.
+    void AdvanceLevel();
+    // The player stands on one of the three prize places.
+    bool PlayerPlaced() const;
     void InitCallback();
     // Only the game's time scale changes, so the social SDK may call it after this level is gone.
     static void OnHideGame(bool isGameShown);
@@ -156,6 +178,8 @@ public:
 
 private:
     void MirrorSystemKeyboard();
+    // One frame after the start, once every page has taken its first state.
+    engine::Routine PlayAtOnce();
     void ArrivedOnTrack(int part);
 
     bool isFirstRun = false;

@@ -146,6 +146,8 @@ ENGINE_REGISTER_COMPONENT(GameManager) {
         .Method("HideTipUI", &GameManager::HideTipUI)
         .Method("ReStartGame", &GameManager::ReStartGame)
         .Method("NextGame", &GameManager::NextGame)
+        .Method("TryAgain", &GameManager::TryAgain)
+        .Method("AdvanceLevel", &GameManager::AdvanceLevel)
         .Method("InitCallback", &GameManager::InitCallback)
         .Method("TestChangeColor", &GameManager::TestChangeColor)
         .Method("ArrivedDestination", &GameManager::ArrivedDestination)

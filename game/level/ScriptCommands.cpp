@@ -186,7 +186,8 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
     if (const UIGame* pages = UIGame::instance.Get()) {
         if (const GameOptions* options = pages->GameObject().GetComponent<GameOptions>()) {
             const GameOptions::Values& v = options->Current();
-            out["options"] = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics}};
+            out["options"] = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics},
+                              {"difficulty", DifficultyName(v.difficulty)}};
         }
     }
     if (!game->prizeNames.empty()) {

@@ -12,8 +12,10 @@
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "fx/HapticManager.h"
+#include "level/GameManager.h"
 #include "ui/UIButtonSwitch.h"
 
 namespace {
@@ -42,11 +44,14 @@ GameOptions::Values GameOptions::Load() {
     loaded.effectsVolume = Volume(file->root, "effectsVolume", loaded.effectsVolume);
     const auto haptics = file->root.find("haptics");
     if (haptics != file->root.end() && haptics->is_boolean()) loaded.haptics = haptics->get<bool>();
+    const auto difficulty = file->root.find("difficulty");
+    if (difficulty != file->root.end() && difficulty->is_string()) ParseDifficulty(difficulty->get<std::string>(), loaded.difficulty);
     return loaded;
 }
 
 bool GameOptions::Save(const Values& v) {
-    const nlohmann::json root = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics}};
+    const nlohmann::json root = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics},
+                                {"difficulty", DifficultyName(v.difficulty)}};
     std::string error;
     if (engine::WriteStoredFile(FilePath(), root.dump(2) + "\n", error)) return true;
     engine::Log("options: " + error);
@@ -79,6 +84,7 @@ void GameOptions::Start() {
         });
     }
     ShowHaptics();
+    ShowDifficulty();
 }
 
 void GameOptions::SetMusicVolume(float value) {
@@ -101,21 +107,46 @@ void GameOptions::SetHaptics(bool on) {
     Save(values);
 }
 
+void GameOptions::SetDifficulty(Difficulty difficulty) {
+    const bool changed = values.difficulty != difficulty;
+    values.difficulty = difficulty;
+    Apply();
+    ShowDifficulty();
+    if (changed) Save(values);
+}
+
 void GameOptions::Apply() const {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->SetMusicVolume(values.musicVolume);
         audio->SetSfxVolume(values.effectsVolume);
     }
     if (HapticManager* haptics = HapticManager::Instance()) haptics->SetEnabled(values.haptics);
+    if (GameManager* game = GameManager::instance.Get()) game->SetDifficulty(values.difficulty);
 }
 
 void GameOptions::ShowHaptics() const {
     if (engine::UIText* label = hapticsLabel.Get()) label->SetText(values.haptics ? "ON" : "OFF");
 }
 
+void GameOptions::ShowDifficulty() const {
+    const std::pair<const engine::Ref<engine::UIImage>*, Difficulty> buttons[] = {
+        {&easyButton, Difficulty::Easy}, {&normalButton, Difficulty::Normal}, {&hardButton, Difficulty::Hard}};
+    for (const auto& [button, difficulty] : buttons) {
+        if (engine::UIImage* image = button->Get()) image->color = difficulty == values.difficulty ? chosenColor : otherColor;
+    }
+}
+
 ENGINE_REGISTER_COMPONENT(GameOptions) {
     type.Field("musicSlider", &GameOptions::musicSlider)
         .Field("effectsSlider", &GameOptions::effectsSlider)
         .Field("hapticsSwitch", &GameOptions::hapticsSwitch)
-        .Field("hapticsLabel", &GameOptions::hapticsLabel);
+        .Field("hapticsLabel", &GameOptions::hapticsLabel)
+        .Field("easyButton", &GameOptions::easyButton)
+        .Field("normalButton", &GameOptions::normalButton)
+        .Field("hardButton", &GameOptions::hardButton)
+        .Field("chosenColor", &GameOptions::chosenColor)
+        .Field("otherColor", &GameOptions::otherColor)
+        .Method("SetDifficultyEasy", &GameOptions::SetDifficultyEasy)
+        .Method("SetDifficultyNormal", &GameOptions::SetDifficultyNormal)
+        .Method("SetDifficultyHard", &GameOptions::SetDifficultyHard);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIRect.h"
+#include "level/GameManager.h"
 #include "ui/UIHudArea.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopTip.h"
@@ -13,6 +14,8 @@ engine::Ref<UIGame> UIGame::instance;
 void UIGame::Awake() { instance = this; }
 
 void UIGame::Start() {
+    // A level restarted with TRY AGAIN goes straight to play (GameManager starts it).
+    if (GameManager::playOnLoad) return;
     if (UIPage* menu = pageMenu.Get()) menu->In();
 }
 
@@ -40,6 +43,7 @@ ENGINE_REGISTER_COMPONENT(UIGame) {
         .Field("pageFailed", &UIGame::pageFailed)
         .Field("pageSucceeded", &UIGame::pageSucceeded)
         .Field("pageAdFailed", &UIGame::pageAdFailed)
+        .Field("pageFinal", &UIGame::pageFinal)
         .Field("popTipNotification", &UIGame::popTipNotification)
         .Field("popTipGeneral", &UIGame::popTipGeneral)
         .Field("areaHud", &UIGame::areaHud)

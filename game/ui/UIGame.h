@@ -29,6 +29,8 @@ public:
     engine::Ref<UIPage> pageFailed;
     engine::Ref<UIPage> pageSucceeded;
     engine::Ref<UIPage> pageAdFailed;
+    // Shown after the twelfth level of a round is won, before the next round.
+    engine::Ref<UIPage> pageFinal;
     // The level's announcements ("LEVEL 3 STARTS") and its short messages ("RIGHT!").
     engine::Ref<UIPopTip> popTipNotification;
     engine::Ref<UIPopTip> popTipGeneral;

@@ -1,5 +1,5 @@
 """The pages a player expects around the race: options (music and effects
-volume, haptics) reached from the menu and the pause page, and the pause page
+volume, haptics, the rivals' difficulty) reached from the menu and the pause page, and the pause page
 reached from the game page's pause button (PauseControl on the canvas stops
 the game's time while it shows). GameOptions on the canvas keeps
 the options between runs and applies them as the level starts.
@@ -40,8 +40,20 @@ def options_page():
         slider("EffectsSlider", "effects-slider", 80),
         label("Haptics", "HAPTICS", 56, (-300, -90), (300, 80)),
         haptics,
-        button("BackButton", "BACK", (0, -380), (520, 150), ORANGE, [listener("page-options", "UIPage", "Out")]),
+        label("Difficulty", "RIVALS", 56, (-300, -240), (300, 80)),
+    ] + difficulty_buttons(-240) + [
+        button("BackButton", "BACK", (0, -420), (520, 150), ORANGE, [listener("page-options", "UIPage", "Out")]),
     ])
+
+
+DIFFICULTIES = [("Easy", "EASY"), ("Normal", "NORMAL"), ("Hard", "HARD")]
+
+
+def difficulty_buttons(y):
+    """How often the rivals answer right: three buttons, the chosen one lit by GameOptions."""
+    return [button("Difficulty%sButton" % name, caption, (-10 + k * 180, y), (170, 90), TRACK,
+                   [listener("canvas", "GameOptions", "SetDifficulty" + name)], oid="difficulty-" + name.lower(), font=36)
+            for k, (name, caption) in enumerate(DIFFICULTIES)]
 
 
 def pause_page():
@@ -68,7 +80,9 @@ def menu_options_button():
 def canvas_components():
     return [comp("PauseControl", pausePage=ref("page-pause")),
             comp("GameOptions", musicSlider=ref("music-slider"), effectsSlider=ref("effects-slider"),
-                 hapticsSwitch=ref("haptics-switch"), hapticsLabel=ref("haptics-label"))]
+                 hapticsSwitch=ref("haptics-switch"), hapticsLabel=ref("haptics-label"),
+                 easyButton=ref("difficulty-easy"), normalButton=ref("difficulty-normal"),
+                 hardButton=ref("difficulty-hard"), chosenColor=GREEN, otherColor=TRACK)]
 
 
 def ui_game_fields():

@@ -93,18 +93,37 @@ def menu_page():
     ], active=True)
 
 
-def result_page(name, oid, title, buttons, title_extras=()):
+def result_page(name, oid, title, buttons, title_extras=(), extras=()):
     """A level's end: the game page with its keyboard goes as this comes in."""
     # Above and below the podium, which the ceremony camera frames in the middle.
     heading = label("Title", title, 110, (0, 620), (1000, 150))
     heading["components"] += list(title_extras)
-    return page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
-                listeners_in=[listener("page-game", "UIPage", "Out")])
+    shown = page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
+                 listeners_in=[listener("page-game", "UIPage", "Out")])
+    shown["components"] += list(extras)
+    return shown
+
+
+def home_button(name, pos):
+    """Back to the level's menu."""
+    return button(name, "HOME", pos, (200, 170), [0.25, 0.45, 0.9, 1],
+                  [listener("game-manager", "GameManager", "ReStartGame")], font=48)
+
+
+def final_page():
+    """After the twelfth level of a round: all twelve are celebrated, then the next round starts."""
+    return page("FinalPage", "page-final", [
+        label("Title", "ALL 12 LEVELS DONE!", 96, (0, 420), (1040, 150)),
+        label("Praise", "YOU PLACED IN EVERY RACE", 52, (0, 260), (1000, 80)),
+        level_label((0, 120), 60),
+        button("NextRoundButton", "NEXT ROUND", (0, -320), (560, 170), [0.3, 0.8, 0.35, 1],
+               [listener("game-manager", "GameManager", "NextGame")]),
+    ], active=False, dim=0.6)
 
 
 def level_label(pos, size=60):
-    """Shows "LEVEL n" for the stored level each time it comes on."""
-    shown = label("Level", "LEVEL 1", size, pos, (600, 90))
+    """Shows "LEVEL n" (from the second round "ROUND r - LEVEL n") for the stored level each time it comes on."""
+    shown = label("Level", "LEVEL 1", size, pos, (900, 90))
     shown["components"].append(comp("UILevelLabel"))
     return shown
 
@@ -143,7 +162,7 @@ def game_page():
             label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
     under, over = overlays.game_page_overlays()
-    corner = [level_label((-390, 895), 44), extra_pages.pause_button()]
+    corner = [level_label((-290, 895), 44), extra_pages.pause_button()]
     return page("GamePage", "page-game", under + panels + over + corner, active=False, dim=0,
                 listeners_in=[listener("canvas", "RaceFeedback", "AnnounceLevel")]), judge_refs
 
@@ -152,21 +171,31 @@ def canvas():
     game, judge_refs = game_page()
     failed = result_page("FailedPage", "page-failed", "KNOCKED OUT!", [
         button("RestartButton", "TRY AGAIN", (0, -600), (560, 170), [0.9, 0.3, 0.3, 1],
-               [listener("game-manager", "GameManager", "ReStartGame")])])
-    succeeded = result_page("SucceededPage", "page-succeeded", "YOU WIN!", title_extras=[comp("UIPlaceLabel")], buttons=[
+               [listener("game-manager", "GameManager", "TryAgain")]),
+        home_button("FailedHomeButton", (0, -790))])
+    # On a prize place the way on; off it, the level again at once, or the menu.
+    advance = obj("AdvanceButtons", [stretch()], [
         button("NextButton", "NEXT LEVEL", (0, -560), (560, 170), [0.3, 0.8, 0.35, 1],
-               [listener("game-manager", "GameManager", "NextGame")]),
+               [listener("game-manager", "GameManager", "AdvanceLevel")]),
         button("RestartButton", "PLAY AGAIN", (0, -760), (560, 150), [1, 0.62, 0.16, 1],
-               [listener("game-manager", "GameManager", "ReStartGame")], font=48)])
+               [listener("game-manager", "GameManager", "TryAgain")], font=48)], oid="advance-buttons")
+    retry = obj("RetryButtons", [stretch()], [
+        button("TryAgainButton", "TRY AGAIN", (-110, -600), (560, 170), [0.9, 0.3, 0.3, 1],
+               [listener("game-manager", "GameManager", "TryAgain")]),
+        home_button("HomeButton", (300, -600))], oid="retry-buttons", active=False)
+    succeeded = result_page("SucceededPage", "page-succeeded", "YOU WIN!", title_extras=[comp("UIPlaceLabel")],
+                            buttons=[advance, retry],
+                            extras=[comp("UIResultButtons", advanceButtons=ref("advance-buttons"),
+                                         retryButtons=ref("retry-buttons"))])
     ui_manager = comp("UIManager", goMaskImgTime=0.6, titleUI=ref("title-panel"), inputObjUI=ref("input"),
                       keybordUI=None, judgeAnswerUI=ref("judge-panel"), tipUI=ref("tip-bar"),
                       tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
                       judgeAnswerList=judge_refs)
     ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
-                   pageSucceeded=ref("page-succeeded"), **overlays.ui_game_fields(), **extra_pages.ui_game_fields())
+                   pageSucceeded=ref("page-succeeded"), pageFinal=ref("page-final"), **overlays.ui_game_fields(), **extra_pages.ui_game_fields())
     return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920]), comp("UIRect"), ui_game, ui_manager]
                + overlays.canvas_components() + extra_pages.canvas_components(),
-               [overlays.touch_catcher(), game, menu_page(), failed, succeeded, extra_pages.pause_page(),
+               [overlays.touch_catcher(), game, menu_page(), failed, succeeded, final_page(), extra_pages.pause_page(),
                 extra_pages.options_page(), overlays.click_circle()], oid="canvas")
 
 
