@@ -34,14 +34,18 @@ constexpr double HUMAN_SECONDS_PER_ANSWER = 8;
 // A level the bot has not ended within this much game time counts as stuck.
 constexpr double PLAY_LIMIT_SECONDS = 10 * 60;
 constexpr int LEVELS = LEVEL_SCENE_COUNT;
+// The balance bot's pause before each answer; a person's 8 s are added to the estimate instead.
+constexpr float QUICK_THINK_SECONDS = 0.25f;
 
 BalanceProfile Profile(const std::string& name, float accuracy, AnswerChoice choice, Difficulty difficulty) {
     BalanceProfile profile;
     profile.name = name;
     profile.bot.rightChance = accuracy;
     profile.bot.choice = choice;
-    // Answers come at once, but never past a rival's restore (see BotProfile).
-    profile.bot.thinkMin = profile.bot.thinkMax = 0;
+    // Answers come quickly, never past a rival's restore (see BotProfile),
+    // and never in the very frames the prompt opens, whose keys may still
+    // land in the answer before.
+    profile.bot.thinkMin = profile.bot.thinkMax = QUICK_THINK_SECONDS;
     profile.bot.waitForRestores = true;
     profile.bot.linger = 0;
     profile.difficulty = difficulty;
@@ -70,19 +74,26 @@ std::string CourseShape(const GameManager& game) {
 
 struct Tally {
     int plays = 0, first = 0, prize = 0, knocked = 0, rivalFirst = 0, stuck = 0;
+    // Over the plays whose race was run to its finish (a knock-out cuts a level short).
+    int raced = 0;
     double humanSeconds = 0;
 
     void Add(const BalancePlay& play) {
         plays += 1;
+        if (!play.first && !play.rivalFirst) {
+            stuck += play.stuck;
+            knocked += play.knocked;
+            return;
+        }
+        raced += 1;
         first += play.first;
         prize += play.prize;
-        knocked += play.knocked;
         rivalFirst += play.rivalFirst;
-        stuck += play.stuck;
         humanSeconds += play.humanSeconds;
     }
     void Add(const Tally& other) {
         plays += other.plays;
+        raced += other.raced;
         first += other.first;
         prize += other.prize;
         knocked += other.knocked;
@@ -91,7 +102,7 @@ struct Tally {
         humanSeconds += other.humanSeconds;
     }
     double Rate(int count) const { return plays ? 100.0 * count / plays : 0; }
-    double Minutes() const { return plays ? humanSeconds / plays / 60 : 0; }
+    double Minutes() const { return raced ? humanSeconds / raced / 60 : 0; }
 };
 
 struct LevelResult {
@@ -201,8 +212,8 @@ void PrintTable(std::ostream& out, const std::vector<BalanceProfile>& profiles, 
     out << "# Balance\n\n"
         << "Made by `plankquiz --balance " << seeds << "`: the bot plays every level " << seeds
         << " times (seeds 1 to " << seeds << ") with each profile. Rates are the player's share of those plays; "
-        << "minutes estimate a person's time for the level: 8 s per answer plus the game's own time "
-        << "(judging, walking, part changes).\n\n"
+        << "minutes estimate a person's time for the level, over the plays whose race reached its finish: "
+        << "8 s per answer plus the game's own time (judging, walking, part changes).\n\n"
         << "| level | profile | first | prize | knocked out | rival first | stuck | minutes |\n"
         << "|---|---|---|---|---|---|---|---|\n";
     for (size_t level = 0; level < results.size(); ++level) {
