@@ -239,29 +239,25 @@ ARC_STEP = 18.0     # degrees between neighbouring planks on a circle
 
 def course_shape(index):
     """The parts of a level, in running order. Every character keeps a lane of
-    its own through the opening parts, so the field has spread before lanes
-    are shared; later levels run longer, share sooner and narrower, and each
-    brings a shape the one before did not have: a road that splits and
-    rejoins (level 3 on), a half ring (4 on), a chicane of single lanes
-    (6 on), a full climbing ring (9 on)."""
-    if index < 6:
-        parts = [dict(tracks=5, slots=10 + index % 3, lanes=1), dict(tracks=5, slots=9 + index // 2)]
-    else:
-        parts = [dict(tracks=5, slots=12 + index % 3)]
-    middle = [dict(tracks=3, slots=10), dict(tracks=4, slots=11), dict(tracks=3, slots=12), dict(tracks=2, slots=12),
-              dict(tracks=3, slots=13), dict(tracks=2, slots=14)]
-    for p in range(1 + index // 2):
+    its own through the opening parts (four parts in the first levels, one in
+    the last), so the field has spread before lanes are shared; each level
+    brings a shape the one before did not have (a road that splits and
+    rejoins from level 3, a half ring from 4, wide lanes that narrow from 6,
+    a full climbing ring from 9), and later levels run longer."""
+    own = max(1, 4 - index // 3)
+    parts = [dict(tracks=5, slots=9 + (index + k) % 3, lanes=1 if k < own - 1 else 0) for k in range(own)]
+    middle = [dict(tracks=4, slots=11), dict(tracks=3, slots=12), dict(tracks=4, slots=10)]
+    for p in range(index // 4):
         parts.append(dict(middle[(index + p) % len(middle)]))
     if index >= 2:
         # Two lanes that each lead on to two of the next three, then one again.
-        parts += [dict(tracks=2, slots=9 + index % 2, lanes=2), dict(tracks=3, slots=8), dict(tracks=1, slots=10)]
+        parts += [dict(tracks=2, slots=9, lanes=2), dict(tracks=3, slots=8), dict(tracks=1, slots=8 + index % 2)]
     if index >= 3:
         arc = 360.0 if index >= 8 else 180.0
         parts.append(dict(tracks=1, slots=int(arc / ARC_STEP), circle=arc))
     if index >= 5:
-        # A chicane: single lanes one after the other, short and long.
-        parts += [dict(tracks=1, slots=6), dict(tracks=2, slots=7 + index % 4), dict(tracks=1, slots=6)]
-    parts.append(dict(tracks=1, slots=8 + index))
+        parts += [dict(tracks=4, slots=8 + index % 3), dict(tracks=3, slots=8)]
+    parts.append(dict(tracks=1, slots=8 + index // 2))
     return parts
 
 
