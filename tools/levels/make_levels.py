@@ -243,9 +243,11 @@ def course_shape(index):
     the last), so the field has spread before lanes are shared; each level
     brings a shape the one before did not have (a road that splits and
     rejoins from level 3, a half ring from 4, wide lanes that narrow from 6,
-    a full climbing ring from 9), and later levels run longer."""
+    a full climbing ring from 9), and later levels run longer. Every course
+    ends on a wide home straight whose lanes run on alone to the finish."""
     own = max(1, 4 - index // 3)
-    parts = [dict(tracks=5, slots=9 + (index + k) % 3, lanes=1 if k < own - 1 else 0) for k in range(own)]
+    # In the first two levels nobody shares a lane: the race is the answers alone.
+    parts = [dict(tracks=5, slots=9 + (index + k) % 3, lanes=1 if k < own - 1 or index < 2 else 0) for k in range(own)]
     middle = [dict(tracks=4, slots=11), dict(tracks=3, slots=12), dict(tracks=4, slots=10)]
     for p in range(index // 4):
         parts.append(dict(middle[(index + p) % len(middle)]))
@@ -257,7 +259,8 @@ def course_shape(index):
         parts.append(dict(tracks=1, slots=int(arc / ARC_STEP), circle=arc))
     if index >= 5:
         parts += [dict(tracks=4, slots=8 + index % 3), dict(tracks=3, slots=8)]
-    parts.append(dict(tracks=1, slots=8 + index // 2))
+    # The home straight: wide again, then a lane of one's own to the finish.
+    parts += [dict(tracks=5, slots=6 + index // 3, lanes=1), dict(tracks=5, slots=6 + index // 2)]
     return parts
 
 
