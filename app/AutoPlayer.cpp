@@ -1,5 +1,7 @@
 #include "AutoPlayer.h"
 
+#include "CommandLine.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIInput.h"
@@ -8,15 +10,12 @@
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/QuestionBank.h"
+#include "race/EnemyController.h"
 #include "ui/UIGame.h"
 #include "ui/UIPage.h"
 #include "util/TextUtils.h"
 
 namespace {
-
-// Seconds of thought before an answer.
-constexpr float THINK_MIN = 1.0f;
-constexpr float THINK_MAX = 2.5f;
 
 bool PageIn(const engine::Ref<UIPage>& page) {
     const UIPage* p = page.Get();
@@ -39,8 +38,37 @@ void Tap(engine::World& world, const std::string& name) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::World& w, float chance, unsigned long long seed, float lingerSeconds)
-    : world(w), rightChance(chance), linger(lingerSeconds) {
+bool ParseAnswerChoice(const std::string& text, AnswerChoice& choice) {
+    for (AnswerChoice c : {AnswerChoice::Random, AnswerChoice::Longest, AnswerChoice::Shortest}) {
+        if (text == AnswerChoiceName(c)) {
+            choice = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* AnswerChoiceName(AnswerChoice choice) {
+    switch (choice) {
+        case AnswerChoice::Longest: return "longest";
+        case AnswerChoice::Shortest: return "shortest";
+        case AnswerChoice::Random: break;
+    }
+    return "random";
+}
+
+BotProfile BotOf(const Options& options) {
+    BotProfile profile;
+    profile.rightChance = options.autoplay.value_or(profile.rightChance);
+    profile.choice = options.answerChoice;
+    profile.linger = static_cast<float>(options.linger);
+    return profile;
+}
+
+AutoPlayer::AutoPlayer(engine::World& w, float chance, unsigned long long seed)
+    : AutoPlayer(w, BotProfile{chance}, seed) {}
+
+AutoPlayer::AutoPlayer(engine::World& w, const BotProfile& p, unsigned long long seed) : world(w), profile(p) {
     rng.Seed(seed ^ 0x5eedb07ULL);
 }
 
@@ -55,7 +83,7 @@ void AutoPlayer::Tick(engine::FramePhase phase, float dt) {
     }
     if (ended) {
         afterEnd += dt;
-        finished = afterEnd >= linger;
+        finished = afterEnd >= profile.linger;
         return;
     }
     if (!started) {
@@ -65,6 +93,7 @@ void AutoPlayer::Tick(engine::FramePhase phase, float dt) {
         }
         return;
     }
+    playSeconds += dt;
     Play(dt);
 }
 
@@ -75,16 +104,39 @@ bool AutoPlayer::PromptOpen() const {
     return prompt && prompt->text != "Empty" && prompt->GameObject().ActiveInHierarchy();
 }
 
+bool AutoPlayer::RivalDown() const {
+    const GameManager* game = GameManager::instance.Get();
+    if (!game) return false;
+    for (const engine::ObjectRef& rival : game->enemyList) {
+        const engine::SceneObject* object = rival.Get();
+        const EnemyController* enemy = object ? object->GetComponent<EnemyController>() : nullptr;
+        if (enemy && enemy->isDead) return true;
+    }
+    return false;
+}
+
 void AutoPlayer::Play(float dt) {
     if (!PromptOpen()) {
         pause = -1;
         return;
     }
-    if (pause < 0) pause = rng.Range(THINK_MIN, THINK_MAX);
+    if (pause < 0) pause = rng.Range(profile.thinkMin, profile.thinkMax);
     pause -= dt;
-    if (pause > 0) return;
+    waitSeconds += dt;
+    if (pause > 0 || (profile.waitForRestores && RivalDown())) return;
     pause = -1;
     Answer();
+}
+
+std::string AutoPlayer::RightWord(const std::vector<std::string>& right) {
+    if (profile.choice == AnswerChoice::Random) return right[rng.Range(0, static_cast<int>(right.size()))];
+    const bool longest = profile.choice == AnswerChoice::Longest;
+    // The first of equal lengths, so the pick is the same whatever the seed.
+    std::string best = right.front();
+    for (const std::string& word : right) {
+        if (longest ? word.size() > best.size() : word.size() < best.size()) best = word;
+    }
+    return best;
 }
 
 void AutoPlayer::Answer() {
@@ -94,8 +146,11 @@ void AutoPlayer::Answer() {
         if (Typeable(TextUtils::ToUpper(a))) right.push_back(TextUtils::ToUpper(a));
     }
     std::string word;
-    if (!right.empty() && rng.Range(0.0f, 1.0f) < rightChance) {
-        word = right[rng.Range(0, static_cast<int>(right.size()))];
+    // Drawn always, so a profile's answer choice leaves its right-or-wrong sequence as it is.
+    const float draw = rng.Range(0.0f, 1.0f);
+    const bool isRight = profile.rightChance >= 1 || draw < profile.rightChance;
+    if (!right.empty() && isRight) {
+        word = RightWord(right);
     } else {
         word = "QZX";
         for (bool clash = true; clash;) {
@@ -106,4 +161,5 @@ void AutoPlayer::Answer() {
     }
     for (char c : word) Tap(world, std::string("Key ") + c);
     Tap(world, "ConfirmKey");
+    answers += 1;
 }

@@ -127,6 +127,33 @@ bool ReadLinger(ArgCursor& at, Options& o) {
     return true;
 }
 
+bool ReadAnswerChoice(ArgCursor& at, Options& o) {
+    std::string text;
+    if (!at.Value(text)) return false;
+    if (!ParseAnswerChoice(text, o.answerChoice)) return at.Fail("--answer needs random, longest or shortest, not '" + text + "'");
+    return true;
+}
+
+bool ReadBalance(ArgCursor& at, Options& o) {
+    o.balanceSeeds = 50;
+    double real = 0;
+    if (!at.OptionalNumber(real)) return true;
+    if (real < 1 || real > 10000 || real != std::floor(real)) {
+        return at.Fail("--balance needs 1 to 10000 seeds, not '" + at.Flag() + "'");
+    }
+    o.balanceSeeds = static_cast<int>(real);
+    return true;
+}
+
+bool ReadJobs(ArgCursor& at, Options& o) {
+    std::string text;
+    long number = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadLong(text, number) || number < 1 || number > 1024) return at.Fail("--jobs needs 1 to 1024, not '" + text + "'");
+    o.jobs = static_cast<int>(number);
+    return true;
+}
+
 bool ReadSeed(ArgCursor& at, Options& o) {
     std::string text;
     long number = 0;
@@ -164,6 +191,11 @@ const std::vector<FlagEntry>& FlagTable() {
           "a bot plays the level until it ends, right with probability P\n"
           "(default 0.8); the run stops on the succeeded or failed page"},
          ReadAutoplay},
+        {{"--answer", "CHOICE", "the bot's right answer: random (default), longest or shortest"}, ReadAnswerChoice},
+        {{"--balance", "[SEEDS]",
+          "play every level with every bot profile for SEEDS seeds (default 50)\non every core and print the balance table (Markdown)"},
+         ReadBalance},
+        {{"--jobs", "N", "processes --balance uses at once (default: one per core)"}, ReadJobs},
         {{"--linger", "S", "with --autoplay, go on S simulated seconds after the first end\npage before stopping (default 2)"},
          ReadLinger},
         {{"--no-analytics", "", "send no analytics events (none reach analytics.jsonl)"}, Switch(&Options::noAnalytics)},

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "AutoPlayer.h"
+
 struct Options {
     bool headless = false;
     // The desktop window starts fullscreen (F11 switches at any time).
@@ -30,6 +32,13 @@ struct Options {
     std::optional<float> autoplay;
     // With autoplay: simulated seconds the run goes on after the first end page.
     double linger = 2;
+    // Which accepted answer the bot types when it answers right.
+    AnswerChoice answerChoice = AnswerChoice::Random;
+    // Above 0: play every level with every bot profile for this many seeds
+    // and print the balance table (--balance).
+    int balanceSeeds = 0;
+    // Processes the balance run uses at once; 0 = one per core.
+    int jobs = 0;
     // Set: check this question bank file and exit.
     std::string checkBankPath;
     // Set: check this level scene's course ("all" for every one) and exit.

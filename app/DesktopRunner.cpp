@@ -64,7 +64,7 @@ int RunDesktop(const Options& o) {
 
     if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
     // --autoplay in a window: watch the bot play the level.
-    if (o.autoplay) world.Own(std::make_unique<AutoPlayer>(world, *o.autoplay, o.seed), {engine::FramePhase::Input});
+    if (o.autoplay) world.Own(std::make_unique<AutoPlayer>(world, BotOf(o), o.seed), {engine::FramePhase::Input});
 
     const bool screenshot = !o.screenshotPath.empty();
     const double stopSeconds = o.seconds ? *o.seconds : (screenshot && !o.frames ? DEFAULT_SCREENSHOT_SECONDS : -1);

@@ -93,10 +93,7 @@ int RunHeadless(const Options& o) {
     if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
 
     AutoPlayer* bot = nullptr;
-    if (o.autoplay) {
-        bot = &world.Own(std::make_unique<AutoPlayer>(world, *o.autoplay, o.seed, static_cast<float>(o.linger)),
-                         {engine::FramePhase::Input});
-    }
+    if (o.autoplay) bot = &world.Own(std::make_unique<AutoPlayer>(world, BotOf(o), o.seed), {engine::FramePhase::Input});
     const long limit = bot && !o.frames && !o.seconds ? std::lround(AUTOPLAY_LIMIT_SECONDS * o.fps) : FrameLimit(o);
     const float frameTime = 1.0f / o.fps;
     int musicPeak = 0;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "Balance.h"
 #include "BankCheck.h"
 #include "CommandLine.h"
 #include "DesktopRunner.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.checkBankPath.empty()) return CheckBankFile(options.checkBankPath);
+    if (options.balanceSeeds > 0) return RunBalance(options);
     if (!options.checkScene.empty()) {
         if (!options.assetDir.empty()) engine::SetAssetDir(options.assetDir);
         return CheckScenes(options.checkScene);

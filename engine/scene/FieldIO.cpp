@@ -27,7 +27,8 @@ void FieldReader::AddRef(const nlohmann::json& token, PendingRef ref) {
         if (!token["path"].is_string()) Fail("the path of a reference is a string");
         ref.path = token["path"].get<std::string>();
     }
-    ref.where = Where();
+    ref.at = path;
+    ref.label = Label();
     refs.push_back(std::move(ref));
 }
 
@@ -49,6 +50,12 @@ std::string FieldReader::Label() const {
         }
     }
     return text;
+}
+
+std::string RefWhere(const PendingRef& ref, const JsonFile* file) {
+    const std::string place = file ? file->Where(ref.at) : std::string();
+    if (place.empty()) return ref.label;
+    return ref.label.empty() ? place : place + ": " + ref.label;
 }
 
 std::string FieldReader::Where() const {

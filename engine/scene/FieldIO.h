@@ -32,9 +32,15 @@ struct PendingRef {
     std::string wanted;
     // Stores the target (component is nullptr when the object itself is meant).
     std::function<void(SceneObject&, Component*)> assign;
-    // "file:line:column: Holder.field" of the reference, for messages.
-    std::string where;
+    // Where the reference was read (path in its file, "Holder.field"), for
+    // messages; turned into text by RefWhere only when one is written, since
+    // finding a line in a large file for every reference slows loading.
+    JsonPath at;
+    std::string label;
 };
+
+// "file:line:column: Holder.field" of `ref`, read from `file` (nullptr for none).
+std::string RefWhere(const PendingRef& ref, const JsonFile* file);
 
 class FieldReader {
 public:

@@ -269,15 +269,15 @@ private:
     void Bind(FileScope& scope) {
         for (PendingRef& ref : scope.reader.TakeRefs()) {
             const auto it = scope.ids.find(ref.id.dump());
-            if (it == scope.ids.end()) throw LoadError(ref.where + ": no object with id " + ref.id.dump() + " in this file");
+            if (it == scope.ids.end()) throw LoadError(RefWhere(ref, &scope.file) + ": no object with id " + ref.id.dump() + " in this file");
             ObjectPlan* target = FindByPath(it->second, ref.path);
             if (!target) {
-                throw LoadError(ref.where + ": object " + ref.id.dump() + " has nothing at \"" + ref.path + "\"");
+                throw LoadError(RefWhere(ref, &scope.file) + ": object " + ref.id.dump() + " has nothing at \"" + ref.path + "\"");
             }
             Component* component = nullptr;
             if (ref.pick) {
                 const int index = ref.pick(target->components);
-                if (index < 0) throw LoadError(ref.where + ": " + target->name + " has no " + ref.wanted);
+                if (index < 0) throw LoadError(RefWhere(ref, &scope.file) + ": " + target->name + " has no " + ref.wanted);
                 component = target->components[index].get();
             }
             plan.refs.push_back(BoundRef{std::move(ref), target, component});

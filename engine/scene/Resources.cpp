@@ -56,7 +56,7 @@ std::shared_ptr<Asset> ReadAssetFile(const JsonFile& file) {
         ReadFieldsOf(asset.get(), type->fields, root["fields"], reader);
     }
     const std::vector<PendingRef> refs = reader.TakeRefs();
-    if (!refs.empty()) throw LoadError(refs.front().where + ": a data asset cannot reference scene objects");
+    if (!refs.empty()) throw LoadError(RefWhere(refs.front(), &file) + ": a data asset cannot reference scene objects");
     return asset;
 }
 

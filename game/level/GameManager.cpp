@@ -19,6 +19,16 @@
 engine::Ref<GameManager> GameManager::instance;
 bool GameManager::startOnLoad = false;
 
+int LevelInRound(int storedLevel) { return SceneOfLevel(storedLevel) + 1; }
+
+int RoundOfLevel(int storedLevel) { return storedLevel < 0 ? 1 : storedLevel / LEVEL_SCENE_COUNT + 1; }
+
+std::string LevelCaption(int storedLevel) {
+    const std::string level = "LEVEL " + std::to_string(LevelInRound(storedLevel));
+    const int round = RoundOfLevel(storedLevel);
+    return round > 1 ? "ROUND " + std::to_string(round) + " - " + level : level;
+}
+
 GameManager::GameManager() {
     for (int i = 1; i <= 14; ++i) randomDanceArr.push_back("dance" + std::to_string(i));
 }
@@ -65,6 +75,12 @@ void GameManager::OnDestroy() {
     if (instance == this) instance.Reset();
 }
 
+void GameManager::SetDifficulty(Difficulty chosen) {
+    difficulty = chosen;
+    // Before the first frame the table is still empty; InitGame fills it then.
+    if (!randomAnswerSuccessRate.empty()) randomAnswerSuccessRate = RivalSuccessTable(difficulty);
+}
+
 void GameManager::ResetStoredLevel() { engine::Settings::SetInt("Level", 0); }
 
 // A bank that cannot be read, or a record that cannot be used, costs log lines
@@ -102,8 +118,7 @@ void GameManager::InitGame() {
     InitSystemKeyBoard();
     characterCount = 5;
     BuildTitleOrder();
-    for (int key = 0; key < 5; ++key) randomAnswerSuccessRate[key] = true;
-    randomAnswerSuccessRate[5] = false;
+    randomAnswerSuccessRate = RivalSuccessTable(difficulty);
     SetRandomIdleForCharacter();
     ChangeTitle();
 }

@@ -15,12 +15,20 @@
 #include "engine/sched/Routine.h"
 #include "engine/services/Analytics.h"
 #include "level/StoredLevel.h"
+#include "level/Difficulty.h"
 #include "level/TitleAndAnswer.h"
 
 namespace engine {
 class UIText;
 }
 class Keyboard;
+
+// The stored level counted from 1 within its round of twelve levels.
+int LevelInRound(int storedLevel);
+// The round of the stored level, counted from 1.
+int RoundOfLevel(int storedLevel);
+// "LEVEL 3" in the first round, "ROUND 2 - LEVEL 3" in later ones.
+std::string LevelCaption(int storedLevel);
 
 class GameManager : public engine::Component {
 public:
@@ -108,6 +116,9 @@ public:
     std::vector<std::string> prizeNames;
     // Ours: the characters on the prize places, first to third; they stay there until the level is left.
     std::vector<engine::ObjectRef> placedCharacters;
+    // The rivals' success table is filled for this difficulty (the options
+    // set it as the level starts; Normal until then).
+    Difficulty difficulty = Difficulty::Normal;
 
     GameManager();
 
@@ -118,6 +129,8 @@ public:
 
     // --- Boot and prompts ---
     void ResetStoredLevel();
+    // Keeps the difficulty and, once the level has started, refills the rivals' success table.
+    void SetDifficulty(Difficulty chosen);
     void GetDataByJson();
     void InitGame();
     void SetRandomIdleForCharacter();
@@ -161,6 +174,11 @@ public:
     void NextGame();
     // Reloads the level onto its menu.
     void GoHome();
+    // The result page's main button: only a player on a prize place goes on,
+    // to the next level, or after the twelfth of a round to the final page.
+    void AdvanceLevel();
+    // The player stands on one of the three prize places.
+    bool PlayerPlaced() const;
     void InitCallback();
     // Only the game's time scale changes, so the social SDK may call it after this level is gone.
     static void OnHideGame(bool isGameShown);

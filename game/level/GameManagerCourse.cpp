@@ -148,6 +148,7 @@ ENGINE_REGISTER_COMPONENT(GameManager) {
         .Method("ReStartGame", &GameManager::ReStartGame)
         .Method("NextGame", &GameManager::NextGame)
         .Method("GoHome", &GameManager::GoHome)
+        .Method("AdvanceLevel", &GameManager::AdvanceLevel)
         .Method("InitCallback", &GameManager::InitCallback)
         .Method("TestChangeColor", &GameManager::TestChangeColor)
         .Method("ArrivedDestination", &GameManager::ArrivedDestination)

@@ -236,6 +236,28 @@ void GameManager::NextGame() {
     GetWorld().LoadScene(SceneOfLevel(next));
 }
 
+bool GameManager::PlayerPlaced() const {
+    const engine::SceneObject* own = player.Get();
+    if (!own) return false;
+    for (std::size_t place = 0; place < prizeNames.size() && place < 3; ++place) {
+        if (prizeNames[place] == own->name) return true;
+    }
+    return false;
+}
+
+void GameManager::AdvanceLevel() {
+    if (!PlayerPlaced()) return;
+    const bool lastOfRound = LevelInRound(engine::Settings::GetInt("Level", 0)) == LEVEL_SCENE_COUNT;
+    UIGame* pages = UIGame::instance.Get();
+    UIPage* final = pages ? pages->pageFinal.Get() : nullptr;
+    if (lastOfRound && final && !final->State()) {
+        if (UIPage* succeeded = pages->pageSucceeded.Get()) succeeded->Out();
+        final->In();
+        return;
+    }
+    NextGame();
+}
+
 void GameManager::InitCallback() {
     if (engine::SocialSdk::IsInitialized()) {
         engine::SocialSdk::ActivateApp();

@@ -209,7 +209,8 @@ nlohmann::ordered_json GameSummary(const engine::World&) {
             const GameOptions::Values& v = options->Current();
             out["options"] = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics},
                               {"textScale", v.textScale}, {"reducedMotion", v.reducedMotion},
-                              {"safePalette", v.safePalette}, {"highContrast", v.highContrast}};
+                              {"safePalette", v.safePalette}, {"highContrast", v.highContrast},
+                              {"difficulty", DifficultyName(v.difficulty)}};
         }
     }
     if (!game->prizeNames.empty()) {

@@ -17,6 +17,7 @@
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "fx/HapticManager.h"
 #include "level/GameManager.h"
@@ -95,13 +96,16 @@ GameOptions::Values GameOptions::Load() {
     loaded.reducedMotion = Flag(file->root, "reducedMotion", loaded.reducedMotion);
     loaded.safePalette = Flag(file->root, "safePalette", loaded.safePalette);
     loaded.highContrast = Flag(file->root, "highContrast", loaded.highContrast);
+    const auto difficulty = file->root.find("difficulty");
+    if (difficulty != file->root.end() && difficulty->is_string()) ParseDifficulty(difficulty->get<std::string>(), loaded.difficulty);
     return loaded;
 }
 
 bool GameOptions::Save(const Values& v) {
     const nlohmann::json root = {{"musicVolume", v.musicVolume}, {"effectsVolume", v.effectsVolume}, {"haptics", v.haptics},
                                 {"textScale", v.textScale}, {"reducedMotion", v.reducedMotion},
-                                {"safePalette", v.safePalette}, {"highContrast", v.highContrast}};
+                                {"safePalette", v.safePalette}, {"highContrast", v.highContrast},
+                                {"difficulty", DifficultyName(v.difficulty)}};
     std::string error;
     if (engine::WriteStoredFile(FilePath(), root.dump(2) + "\n", error)) return true;
     engine::Log("options: " + error);
@@ -147,6 +151,7 @@ void GameOptions::Start() {
     ApplyLooks();
     ApplyMotion();
     ShowLooks();
+    ShowDifficulty();
 }
 
 void GameOptions::BindSwitch(UIButtonSwitch* control, bool Values::*option, void (GameOptions::*set)(bool)) {
@@ -247,16 +252,33 @@ void GameOptions::ShowLooks() const {
     if (engine::UIText* label = contrastLabel.Get()) label->SetText(OnOff(values.highContrast));
 }
 
+void GameOptions::SetDifficulty(Difficulty difficulty) {
+    const bool changed = values.difficulty != difficulty;
+    values.difficulty = difficulty;
+    Apply();
+    ShowDifficulty();
+    if (changed) Save(values);
+}
+
 void GameOptions::Apply() const {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->SetMusicVolume(MixerLevel(*audio, "Music Volume", values.musicVolume));
         audio->SetSfxVolume(MixerLevel(*audio, "Sound FX Volume", values.effectsVolume));
     }
     if (HapticManager* haptics = HapticManager::Instance()) haptics->SetEnabled(values.haptics);
+    if (GameManager* game = GameManager::instance.Get()) game->SetDifficulty(values.difficulty);
 }
 
 void GameOptions::ShowHaptics() const {
     if (engine::UIText* label = hapticsLabel.Get()) label->SetText(values.haptics ? "ON" : "OFF");
+}
+
+void GameOptions::ShowDifficulty() const {
+    const std::pair<const engine::Ref<engine::UIImage>*, Difficulty> buttons[] = {
+        {&easyButton, Difficulty::Easy}, {&normalButton, Difficulty::Normal}, {&hardButton, Difficulty::Hard}};
+    for (const auto& [button, difficulty] : buttons) {
+        if (engine::UIImage* image = button->Get()) image->color = difficulty == values.difficulty ? chosenColor : otherColor;
+    }
 }
 
 ENGINE_REGISTER_COMPONENT(GameOptions) {
@@ -274,5 +296,13 @@ ENGINE_REGISTER_COMPONENT(GameOptions) {
         .Method("NextTextScale", &GameOptions::NextTextScale)
         .Method("SetReducedMotion", &GameOptions::SetReducedMotion)
         .Method("SetSafePalette", &GameOptions::SetSafePalette)
-        .Method("SetHighContrast", &GameOptions::SetHighContrast);
+        .Method("SetHighContrast", &GameOptions::SetHighContrast)
+        .Field("easyButton", &GameOptions::easyButton)
+        .Field("normalButton", &GameOptions::normalButton)
+        .Field("hardButton", &GameOptions::hardButton)
+        .Field("chosenColor", &GameOptions::chosenColor)
+        .Field("otherColor", &GameOptions::otherColor)
+        .Method("SetDifficultyEasy", &GameOptions::SetDifficultyEasy)
+        .Method("SetDifficultyNormal", &GameOptions::SetDifficultyNormal)
+        .Method("SetDifficultyHard", &GameOptions::SetDifficultyHard);
 }

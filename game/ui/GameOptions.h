@@ -1,6 +1,7 @@
 #pragma once
 // The player's options: music and effects volume through the audio manager,
-// haptics on or off through the haptic manager. Kept between runs in
+// haptics on or off through the haptic manager, and the difficulty through
+// the level controller's rivals' success table. Kept between runs in
 // ConfigDir()/options.json, written at each change; applied as the level
 // starts, whether or not the options page is ever opened. A missing file
 // gives full volume with haptics on; a broken one the same, after one log
@@ -17,9 +18,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "level/Difficulty.h"
 
 namespace engine {
 class ParticleSystem;
+class UIImage;
 class Slider;
 class UIText;
 }  // namespace engine
@@ -40,6 +44,8 @@ public:
         bool safePalette = false;
         // The prompt, the answer and the keys at 7:1 contrast or more.
         bool highContrast = false;
+        // The rivals' success rate; stored as its name ("Easy", "Normal", "Hard").
+        Difficulty difficulty = Difficulty::Normal;
     };
     // The text sizes the text-size button steps through.
     static constexpr float TEXT_SCALES[] = {1, 1.25f, 1.5f};
@@ -59,6 +65,12 @@ public:
     engine::Ref<engine::UIText> paletteLabel;
     engine::Ref<UIButtonSwitch> contrastSwitch;
     engine::Ref<engine::UIText> contrastLabel;
+    // The difficulty buttons; the chosen one is drawn in `chosenColor`, the others in `otherColor`.
+    engine::Ref<engine::UIImage> easyButton;
+    engine::Ref<engine::UIImage> normalButton;
+    engine::Ref<engine::UIImage> hardButton;
+    engine::Color chosenColor{0.3f, 0.8f, 0.35f, 1};
+    engine::Color otherColor{1, 1, 1, 0.25f};
 
     void Start() override;
 
@@ -80,6 +92,12 @@ public:
     // mixer parameter is `parameter`: its authored trim plus SliderDecibels.
     static float MixerLevel(const AudioManager& audio, const char* parameter, float position);
 
+    void SetDifficulty(Difficulty difficulty);
+    // For the options page's buttons.
+    void SetDifficultyEasy() { SetDifficulty(Difficulty::Easy); }
+    void SetDifficultyNormal() { SetDifficulty(Difficulty::Normal); }
+    void SetDifficultyHard() { SetDifficulty(Difficulty::Hard); }
+
     static std::string FilePath();
     static Values Load();
     static bool Save(const Values& values);
@@ -91,6 +109,7 @@ private:
     void ApplyMotion();
     void ShowLooks() const;
     void BindSwitch(UIButtonSwitch* control, bool Values::*option, void (GameOptions::*set)(bool));
+    void ShowDifficulty() const;
 
     Values values;
     // The confetti as authored, before reduced motion thins it.

@@ -27,7 +27,7 @@ void UIGame::Start() {
 
 bool UIGame::GameCovered() const {
     for (const engine::Ref<UIPage>* page : {&pageMenu, &pageOptions, &pageLevels, &pageShop, &pagePause, &pageFailed,
-                                            &pageSucceeded, &pageAdFailed, &pageNoQuestions}) {
+                                            &pageSucceeded, &pageAdFailed, &pageNoQuestions, &pageFinal}) {
         const UIPage* p = page->Get();
         if (p && p->GameObject().ActiveInHierarchy()) return true;
     }
@@ -59,6 +59,7 @@ ENGINE_REGISTER_COMPONENT(UIGame) {
         .Field("pageSucceeded", &UIGame::pageSucceeded)
         .Field("pageAdFailed", &UIGame::pageAdFailed)
         .Field("pageNoQuestions", &UIGame::pageNoQuestions)
+        .Field("pageFinal", &UIGame::pageFinal)
         .Field("popTipNotification", &UIGame::popTipNotification)
         .Field("popTipGeneral", &UIGame::popTipGeneral)
         .Field("areaHud", &UIGame::areaHud)

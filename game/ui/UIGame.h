@@ -31,6 +31,8 @@ public:
     engine::Ref<UIPage> pageAdFailed;
     // Comes in once every prompt of the bank has been answered.
     engine::Ref<UIPage> pageNoQuestions;
+    // Shown after the twelfth level of a round is won, before the next round.
+    engine::Ref<UIPage> pageFinal;
     // The level's announcements ("LEVEL 3 STARTS") and its short messages ("RIGHT!").
     engine::Ref<UIPopTip> popTipNotification;
     engine::Ref<UIPopTip> popTipGeneral;

@@ -6,10 +6,11 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/UIText.h"
+#include "level/GameManager.h"
 
 void UILevelLabel::OnEnable() {
     if (engine::UIText* label = GameObject().GetComponent<engine::UIText>()) {
-        label->SetText("LEVEL " + std::to_string(engine::Settings::GetInt("Level", 0) + 1));
+        label->SetText(LevelCaption(engine::Settings::GetInt("Level", 0)));
     }
 }
 

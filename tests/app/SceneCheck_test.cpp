@@ -41,6 +41,7 @@ TEST(SceneCheck, BrokenCourseListsEachProblem) {
     fields["partBridgeCountToDestination"].erase(fields["partBridgeCountToDestination"].size() - 1);
     fields["partBridgeCountToDestination"][0] = 3;
     fields["partWithLevelList"][0]["separateRoad"] = true;
+    fields["partWithLevelList"][0].erase("assignTrancksCount");
     fields["acceptPrizeList"].erase(0);
     nlohmann::json& track = level["objects"][1]["children"][1]["children"][0];
     track["children"] = nlohmann::json::array({track["children"][0]});

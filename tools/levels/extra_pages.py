@@ -1,6 +1,6 @@
 """The pages a player expects around the race: options (music and effects
 volume, haptics; text size, reduced motion, colour-blind colours, high
-contrast) reached from the menu and the pause page, the pause page
+contrast; the rivals' difficulty) reached from the menu and the pause page, the pause page
 reached from the game page's pause button (PauseControl on the canvas stops
 the game's time while it shows), and the page that says the bank is used up.
 GameOptions on the canvas keeps the options between runs and applies them as
@@ -37,7 +37,9 @@ def blocking(name, oid, children, card=(940, 1150), card_y=60, real_time=False):
 # (caption, switch object name, id prefix); text size is a button that steps.
 ACCESS_ROWS = [("REDUCE MOTION", "MotionSwitch", "motion"), ("COLOUR-BLIND", "PaletteSwitch", "palette"),
                ("HIGH CONTRAST", "ContrastSwitch", "contrast")]
-ACCESS_TOP, ACCESS_STEP = -240, 150
+ACCESS_TOP, ACCESS_STEP = -220, 130
+# The rivals' difficulty row, under the rows above.
+DIFFICULTY_Y = ACCESS_TOP - 4 * ACCESS_STEP
 
 
 def access_rows():
@@ -67,7 +69,7 @@ def options_page():
     haptics = obj("HapticsSwitch", [rect((260, 110), (150, -90)), image(GREEN), comp("UIButtonSwitch", hapticType="LightImpact",
                                                                                      audioClick="Audio/ConfirmKey")],
                   [label("Label", "ON", 56, box=(260, 110), oid="haptics-label")], oid="haptics-switch")
-    return blocking("OptionsPage", "page-options", card=(940, 1700), card_y=-70, children=[
+    return blocking("OptionsPage", "page-options", card=(940, 1780), card_y=-60, children=[
         label("Title", "OPTIONS", 110, (0, 520), (1000, 150)),
         label("Music", "MUSIC", 56, (-300, 250), (300, 80)),
         slider("MusicSlider", "music-slider", 250),
@@ -76,7 +78,9 @@ def options_page():
         label("Haptics", "HAPTICS", 56, (-300, -90), (300, 80)),
         haptics,
     ] + access_rows() + [
-        button("BackButton", "BACK", (0, -840), (520, 150), ORANGE, [listener("page-options", "UIPage", "Out")]),
+        label("Difficulty", "RIVALS", 48, (-180, DIFFICULTY_Y), (520, 90), align="Left"),
+    ] + difficulty_buttons(DIFFICULTY_Y) + [
+        button("BackButton", "BACK", (0, -870), (520, 150), ORANGE, [listener("page-options", "UIPage", "Out")]),
     ], real_time=True)
 
 
@@ -86,6 +90,16 @@ def restart_and_home(prefix, y):
                    [listener("game-manager", "GameManager", "ReStartGame")]),
             button(prefix + "HomeButton", "HOME", (0, y - 180), (560, 150), GREY,
                    [listener("game-manager", "GameManager", "GoHome")])]
+
+
+DIFFICULTIES = [("Easy", "EASY"), ("Normal", "NORMAL"), ("Hard", "HARD")]
+
+
+def difficulty_buttons(y):
+    """How often the rivals answer right: three buttons, the chosen one lit by GameOptions."""
+    return [button("Difficulty%sButton" % name, caption, (-10 + k * 180, y), (170, 90), TRACK,
+                   [listener("canvas", "GameOptions", "SetDifficulty" + name)], oid="difficulty-" + name.lower(), font=36)
+            for k, (name, caption) in enumerate(DIFFICULTIES)]
 
 
 def pause_page():
@@ -128,7 +142,9 @@ def menu_options_button():
 def canvas_components():
     return [comp("PauseControl", pausePage=ref("page-pause")),
             comp("GameOptions", musicSlider=ref("music-slider"), effectsSlider=ref("effects-slider"),
-                 hapticsSwitch=ref("haptics-switch"), hapticsLabel=ref("haptics-label"), **access_fields())]
+                 hapticsSwitch=ref("haptics-switch"), hapticsLabel=ref("haptics-label"), **access_fields(),
+                 easyButton=ref("difficulty-easy"), normalButton=ref("difficulty-normal"),
+                 hardButton=ref("difficulty-hard"), chosenColor=GREEN, otherColor=TRACK)]
 
 
 def ui_game_fields():

@@ -105,13 +105,32 @@ def menu_page():
     ], active=True, listeners_out=[listener("menu-cam", "SceneObject", "SetActive", False)])
 
 
-def result_page(name, oid, title, buttons, title_extras=()):
+def result_page(name, oid, title, buttons, title_extras=(), extras=()):
     """A level's end: the game page with its keyboard goes as this comes in."""
     # Above and below the podium, which the ceremony camera frames in the middle.
     heading = label("Title", title, 110, (0, 620), (1000, 150))
     heading["components"] += list(title_extras)
-    return page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
-                listeners_in=[listener("page-game", "UIPage", "Out")])
+    shown = page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
+                 listeners_in=[listener("page-game", "UIPage", "Out")])
+    shown["components"] += list(extras)
+    return shown
+
+
+def home_button(name, pos):
+    """Back to the level's menu."""
+    return button(name, "HOME", pos, (200, 170), [0.25, 0.45, 0.9, 1],
+                  [listener("game-manager", "GameManager", "GoHome")], font=48)
+
+
+def final_page():
+    """After the twelfth level of a round: all twelve are celebrated, then the next round starts."""
+    return page("FinalPage", "page-final", [
+        label("Title", "ALL 12 LEVELS DONE!", 96, (0, 420), (1040, 150)),
+        label("Praise", "YOU PLACED IN EVERY RACE", 52, (0, 260), (1000, 80)),
+        level_label((0, 120), 60),
+        button("NextRoundButton", "NEXT ROUND", (0, -320), (560, 170), [0.3, 0.8, 0.35, 1],
+               [listener("game-manager", "GameManager", "NextGame")]),
+    ], active=False, dim=0.6)
 
 
 def prompt_text():
@@ -122,8 +141,8 @@ def prompt_text():
 
 
 def level_label(pos, size=60):
-    """Shows "LEVEL n" for the stored level each time it comes on."""
-    shown = label("Level", "LEVEL 1", size, pos, (600, 90))
+    """Shows "LEVEL n" (from the second round "ROUND r - LEVEL n") for the stored level each time it comes on."""
+    shown = label("Level", "LEVEL 1", size, pos, (900, 90))
     shown["components"].append(comp("UILevelLabel"))
     return shown
 
@@ -164,7 +183,7 @@ def game_page():
             label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
     under, over = overlays.game_page_overlays()
-    corner = [level_label((-390, 895), 44), extra_pages.pause_button()]
+    corner = [level_label((-290, 895), 44), extra_pages.pause_button()]
     keyboard = keyboard_panel("input-answer")
     # The prompt, the answers and the tips hold to the top of the screen and
     # the keys to the bottom, the race in view between them on a tall phone.
@@ -182,24 +201,35 @@ def canvas():
     game, judge_refs = game_page()
     failed = result_page("FailedPage", "page-failed", "KNOCKED OUT!", [
         button("RestartButton", "TRY AGAIN", (0, -600), (560, 170), [0.9, 0.3, 0.3, 1],
-               [listener("game-manager", "GameManager", "ReStartGame")])])
-    succeeded = result_page("SucceededPage", "page-succeeded", "YOU WIN!", title_extras=[comp("UIPlaceLabel")], buttons=[
+               [listener("game-manager", "GameManager", "ReStartGame")]),
+        home_button("FailedHomeButton", (0, -790))])
+    # On a prize place the way on; off it, the level again at once, or the menu.
+    advance = obj("AdvanceButtons", [stretch()], [
         button("NextButton", "NEXT LEVEL", (0, -560), (560, 170), [0.3, 0.8, 0.35, 1],
-               [listener("game-manager", "GameManager", "NextGame")]),
+               [listener("game-manager", "GameManager", "AdvanceLevel")]),
         button("RestartButton", "PLAY AGAIN", (0, -760), (560, 150), [1, 0.62, 0.16, 1],
-               [listener("game-manager", "GameManager", "ReStartGame")], font=48)])
+               [listener("game-manager", "GameManager", "ReStartGame")], font=48)], oid="advance-buttons")
+    retry = obj("RetryButtons", [stretch()], [
+        button("TryAgainButton", "TRY AGAIN", (-110, -600), (560, 170), [0.9, 0.3, 0.3, 1],
+               [listener("game-manager", "GameManager", "ReStartGame")]),
+        home_button("HomeButton", (300, -600))], oid="retry-buttons", active=False)
+    succeeded = result_page("SucceededPage", "page-succeeded", "YOU WIN!", title_extras=[comp("UIPlaceLabel")],
+                            buttons=[advance, retry],
+                            extras=[comp("UIResultButtons", advanceButtons=ref("advance-buttons"),
+                                         retryButtons=ref("retry-buttons"))])
     ui_manager = comp("UIManager", goMaskImgTime=0.6, titleUI=ref("title-panel"), inputObjUI=ref("input"),
                       keybordUI=None, judgeAnswerUI=ref("judge-panel"), tipUI=ref("tip-bar"),
                       tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
                       judgeAnswerList=judge_refs)
     ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
-                   pageSucceeded=ref("page-succeeded"), **overlays.ui_game_fields(), **extra_pages.ui_game_fields())
+                   pageSucceeded=ref("page-succeeded"), pageFinal=ref("page-final"), **overlays.ui_game_fields(),
+                   **extra_pages.ui_game_fields())
     # Expand: the whole 1080 x 1920 layout stays on any screen, phone, tablet or desktop window.
     screen_fit = comp("UIScreenFit", onScreenKeys=ref("keyboard"), turnPage=ref("page-turn"))
     return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920], scaleMode="Expand"), comp("UIRect"), ui_game,
                           ui_manager, screen_fit, comp("UITextScaler")]
                + overlays.canvas_components() + extra_pages.canvas_components(),
-               [overlays.touch_catcher(), game, menu_page(), failed, succeeded, extra_pages.pause_page(),
+               [overlays.touch_catcher(), game, menu_page(), failed, succeeded, final_page(), extra_pages.pause_page(),
                 extra_pages.no_questions_page(), extra_pages.options_page(), extra_pages.turn_page(),
                 overlays.click_circle()], oid="canvas")
 
@@ -251,22 +281,29 @@ ARC_STEP = 18.0     # degrees between neighbouring planks on a circle
 
 
 def course_shape(index):
-    """The parts of a level, in running order. Later levels run longer, with
-    fewer lanes to share; from the third level on a road splits and rejoins,
-    and circular parts appear: half rings, and in the last levels full spirals
-    that climb."""
-    parts = [dict(tracks=5, slots=8 + index % 3)]
-    middle = [dict(tracks=3, slots=9), dict(tracks=2, slots=10), dict(tracks=3, slots=11), dict(tracks=1, slots=12),
-              dict(tracks=2, slots=12), dict(tracks=1, slots=14)]
-    for p in range(2 + index // 3):
+    """The parts of a level, in running order. Every character keeps a lane of
+    its own through the opening parts (four parts in the first levels, one in
+    the last), so the field has spread before lanes are shared; each level
+    brings a shape the one before did not have (a road that splits and
+    rejoins from level 3, a half ring from 4, wide lanes that narrow from 6,
+    a full climbing ring from 9), and later levels run longer. Every course
+    ends on a wide home straight whose lanes run on alone to the finish."""
+    own = max(1, 4 - index // 3)
+    # In the first two levels nobody shares a lane: the race is the answers alone.
+    parts = [dict(tracks=5, slots=9 + (index + k) % 3, lanes=1 if k < own - 1 or index < 2 else 0) for k in range(own)]
+    middle = [dict(tracks=4, slots=11), dict(tracks=3, slots=12), dict(tracks=4, slots=10)]
+    for p in range(index // 4):
         parts.append(dict(middle[(index + p) % len(middle)]))
     if index >= 2:
         # Two lanes that each lead on to two of the next three, then one again.
-        parts += [dict(tracks=2, slots=9, separate=True), dict(tracks=3, slots=8), dict(tracks=1, slots=10)]
+        parts += [dict(tracks=2, slots=9, lanes=2), dict(tracks=3, slots=8), dict(tracks=1, slots=8 + index % 2)]
     if index >= 3:
         arc = 360.0 if index >= 8 else 180.0
         parts.append(dict(tracks=1, slots=int(arc / ARC_STEP), circle=arc))
-    parts.append(dict(tracks=1, slots=8 + index))
+    if index >= 5:
+        parts += [dict(tracks=4, slots=8 + index % 3), dict(tracks=3, slots=8)]
+    # The home straight: wide again, then a lane of one's own to the finish.
+    parts += [dict(tracks=5, slots=6 + index // 3, lanes=1), dict(tracks=5, slots=6 + index // 2)]
     return parts
 
 
@@ -361,9 +398,11 @@ def level(index):
         record = {"partWithTarcks": [ref(tid) for tid in ids]}
         if part.get("circle"):
             record["circleRoad"] = True
-        if part.get("separate"):
+        if part.get("lanes"):
+            # Track t leads on to the next part's tracks t to t + lanes - 1.
             record["separateRoad"] = True
-            record["assignTrancksCount"] = [{"currentAssignTracksArr": [ref("track-%d-%d" % (p + 1, t + k)) for k in range(2)]}
+            record["assignTrancksCount"] = [{"currentAssignTracksArr": [ref("track-%d-%d" % (p + 1, t + k))
+                                                                        for k in range(part["lanes"])]}
                                             for t in range(tracks)]
         part_records.append(record)
         counts.append(part["slots"])

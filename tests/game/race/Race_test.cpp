@@ -58,23 +58,23 @@ TEST(Race, ARightAnswerLightsItsPlanksAndWalksOverThem) {
 }
 
 TEST(Race, AnOverstepCarriesTheLastLettersOnToTheNextPart) {
-    // The first part of the first level holds 8 places a track.
-    Racing level(Bank{{"a fruit", {"strawberry"}}, {"a pet", {"cat"}}});
+    // The first part of the first level holds 9 places a track.
+    Racing level(Bank{{"a fruit", {"watermelons"}}, {"a pet", {"cat"}}});
     PlayerController& player = level.Player();
     const engine::ObjectRef firstHolder = player.playerBridgeStartPos;
-    level.Answer("STRAWBERRY");
+    level.Answer("WATERMELONS");
     level.Seconds(1.9f);
     EXPECT_TRUE(level.Logged("overstepBrigeCount:2"));
-    EXPECT_EQ(player.currnetBridgeIndex, 10);
-    EXPECT_EQ(player.targetBridgeIndex, 8);
-    EXPECT_EQ(level.LettersOn(firstHolder, 8), "STRAWBER");
+    EXPECT_EQ(player.currnetBridgeIndex, 11);
+    EXPECT_EQ(player.targetBridgeIndex, 9);
+    EXPECT_EQ(level.LettersOn(firstHolder, 9), "WATERMELO");
     level.Seconds(8);
     EXPECT_EQ(player.currentPart, 1);
     EXPECT_TRUE(level.Logged("carry bridge count:2"));
     EXPECT_NE(player.playerBridgeStartPos, firstHolder);
-    EXPECT_EQ(level.LettersOn(player.playerBridgeStartPos, 2), "RY") << "the answer goes on in reading order";
+    EXPECT_EQ(level.LettersOn(player.playerBridgeStartPos, 2), "NS") << "the answer goes on in reading order";
     EXPECT_EQ(player.currnetBridgeIndex, 2);
-    EXPECT_EQ(player.totalBridge, 10);
+    EXPECT_EQ(player.totalBridge, 11);
 }
 
 TEST(Race, TrackChoiceFollowsTheRoadsAssigned) {
@@ -102,9 +102,9 @@ TEST(Race, TrackChoiceFollowsTheRoadsAssigned) {
 }
 
 TEST(Race, AnAnswerThatFillsThePartMovesOnWithNothingCarried) {
-    Racing level(Bank{{"a job", {"engineer"}}, {"a pet", {"cat"}}});
+    Racing level(Bank{{"a job", {"engineers"}}, {"a pet", {"cat"}}});
     PlayerController& player = level.Player();
-    level.Answer("ENGINEER");
+    level.Answer("ENGINEERS");
     level.Seconds(12);
     for (const std::string& line : level.log) {
         EXPECT_NE(line.rfind("overstepBrigeCount:", 0), 0u) << "the answer fits the part exactly";

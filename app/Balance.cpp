@@ -1,0 +1,367 @@
+#include "Balance.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Rng.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchKeyboard.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Settings.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/SocialSdk.h"
+#include "level/GameManager.h"
+#include "ui/GameOptions.h"
+
+namespace {
+
+// A person's time to read a prompt, type the answer and confirm it.
+constexpr double HUMAN_SECONDS_PER_ANSWER = 8;
+// A level the bot has not ended within this much game time counts as stuck.
+constexpr double PLAY_LIMIT_SECONDS = 10 * 60;
+constexpr int LEVELS = LEVEL_SCENE_COUNT;
+// The balance bot's pause before each answer; a person's 8 s are added to the estimate instead.
+constexpr float QUICK_THINK_SECONDS = 0.25f;
+
+BalanceProfile Profile(const std::string& name, float accuracy, AnswerChoice choice, Difficulty difficulty) {
+    BalanceProfile profile;
+    profile.name = name;
+    profile.bot.rightChance = accuracy;
+    profile.bot.choice = choice;
+    // Answers come quickly, never past a rival's restore (see BotProfile),
+    // and never in the very frames the prompt opens, whose keys may still
+    // land in the answer before.
+    profile.bot.thinkMin = profile.bot.thinkMax = QUICK_THINK_SECONDS;
+    profile.bot.waitForRestores = true;
+    profile.bot.linger = 0;
+    profile.difficulty = difficulty;
+    return profile;
+}
+
+// The kinds and lengths of a level's parts, as "5x9 3x10/ 1x10o": tracks x
+// planks per track, "/" when the part's tracks lead on to chosen tracks of
+// the next, "o" when they are circular.
+std::string CourseShape(const GameManager& game) {
+    std::string shape;
+    for (const GameManager::CurrentLevelWithPart& part : game.partWithLevelList) {
+        int planks = 0;
+        if (!part.partWithTarcks.empty()) {
+            const engine::SceneObject* track = part.partWithTarcks.front().Get();
+            const engine::Transform* holder = track ? track->transform.GetChild(1) : nullptr;
+            planks = holder ? static_cast<int>(holder->Children().size()) : 0;
+        }
+        if (!shape.empty()) shape += " ";
+        shape += std::to_string(part.partWithTarcks.size()) + "x" + std::to_string(planks);
+        if (part.separateRoad) shape += "/";
+        if (part.circleRoad) shape += "o";
+    }
+    return shape;
+}
+
+struct Tally {
+    int plays = 0, first = 0, prize = 0, knocked = 0, rivalFirst = 0, stuck = 0;
+    // Over the plays whose race was run to its finish (a knock-out cuts a level short).
+    int raced = 0;
+    double humanSeconds = 0;
+
+    void Add(const BalancePlay& play) {
+        plays += 1;
+        if (!play.first && !play.rivalFirst) {
+            stuck += play.stuck;
+            knocked += play.knocked;
+            return;
+        }
+        raced += 1;
+        first += play.first;
+        prize += play.prize;
+        rivalFirst += play.rivalFirst;
+        humanSeconds += play.humanSeconds;
+    }
+    void Add(const Tally& other) {
+        plays += other.plays;
+        raced += other.raced;
+        first += other.first;
+        prize += other.prize;
+        knocked += other.knocked;
+        rivalFirst += other.rivalFirst;
+        stuck += other.stuck;
+        humanSeconds += other.humanSeconds;
+    }
+    double Rate(int count) const { return plays ? 100.0 * count / plays : 0; }
+    double Minutes() const { return raced ? humanSeconds / raced / 60 : 0; }
+};
+
+struct LevelResult {
+    std::string shape;
+    std::vector<Tally> rows;
+};
+
+// Plays one level for every profile and seed; its results as text lines.
+std::string PlayLevelRows(int level, const std::vector<BalanceProfile>& profiles, int seeds) {
+    std::ostringstream out;
+    out << "shape " << level << " ";
+    {
+        engine::Settings::SetIntForRun("Level", level);
+        engine::World world;
+        engine::InstallSceneLoader(world);
+        if (world.LoadSceneNow(level)) world.Frame(1.0f / 60);
+        const GameManager* game = GameManager::instance.Get();
+        out << (game ? CourseShape(*game) : std::string("?")) << "\n";
+    }
+    for (size_t p = 0; p < profiles.size(); ++p) {
+        for (int s = 0; s < seeds; ++s) {
+            const BalancePlay play = PlayBalanceLevel(level, profiles[p], static_cast<unsigned long long>(s + 1));
+            out << "play " << level << " " << p << " " << play.first << " " << play.prize << " " << play.knocked << " "
+                << play.rivalFirst << " " << play.stuck << " " << play.answers << " " << play.humanSeconds << "\n";
+        }
+    }
+    return out.str();
+}
+
+void ReadRows(std::istream& in, std::vector<LevelResult>& results) {
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        int level = -1;
+        words >> kind >> level;
+        if (level < 0 || level >= static_cast<int>(results.size())) continue;
+        if (kind == "shape") {
+            words >> std::ws;
+            std::getline(words, results[level].shape);
+        } else if (kind == "play") {
+            size_t profile = 0;
+            BalancePlay play;
+            words >> profile >> play.first >> play.prize >> play.knocked >> play.rivalFirst >> play.stuck >> play.answers >>
+                play.humanSeconds;
+            if (words && profile < results[level].rows.size()) results[level].rows[profile].Add(play);
+        }
+    }
+}
+
+// One child process per level, at most `jobs` at a time: the engine keeps one
+// world's state in process-wide singletons, so worlds cannot share a process
+// at once. Each child writes its lines to a file in `dir`. Returns 0, 1 when
+// a level's run failed, or -1 when this platform makes no processes.
+int PlayInProcesses(const std::vector<BalanceProfile>& profiles, int seeds, int jobs, const std::string& dir,
+                    std::vector<LevelResult>& results) {
+    std::map<pid_t, int> running;
+    int next = 0;
+    int failed = 0;
+    while (next < LEVELS || !running.empty()) {
+        while (next < LEVELS && static_cast<int>(running.size()) < jobs) {
+            const int level = next++;
+            std::cout.flush();
+            const pid_t child = fork();
+            if (child < 0 && next == 1) return -1;
+            if (child < 0) return 1;
+            if (child == 0) {
+                std::ofstream file(dir + "/level" + std::to_string(level) + ".txt");
+                file << PlayLevelRows(level, profiles, seeds);
+                file.close();
+                std::_Exit(file ? 0 : 1);
+            }
+            running[child] = level;
+        }
+        int status = 0;
+        const pid_t done = wait(&status);
+        if (done < 0) return 1;
+        const auto found = running.find(done);
+        if (found == running.end()) continue;
+        const int level = found->second;
+        running.erase(found);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::cerr << "plankquiz: the balance run of scene " << level << " failed\n";
+            failed = 1;
+            continue;
+        }
+        std::ifstream file(dir + "/level" + std::to_string(level) + ".txt");
+        ReadRows(file, results);
+    }
+    return failed;
+}
+
+std::string Percent(double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f%%", value);
+    return text;
+}
+
+std::string Fixed(double value, int digits) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+void PrintTable(std::ostream& out, const std::vector<BalanceProfile>& profiles, const std::vector<LevelResult>& results,
+                int seeds) {
+    out << "# Balance\n\n"
+        << "Made by `plankquiz --balance " << seeds << "`: the bot plays every level " << seeds
+        << " times (seeds 1 to " << seeds << ") with each profile. Rates are the player's share of those plays; "
+        << "minutes estimate a person's time for the level, over the plays whose race reached its finish: "
+        << "8 s per answer plus the game's own time (judging, walking, part changes).\n\n"
+        << "| level | profile | first | prize | knocked out | rival first | stuck | minutes |\n"
+        << "|---|---|---|---|---|---|---|---|\n";
+    for (size_t level = 0; level < results.size(); ++level) {
+        for (size_t p = 0; p < profiles.size(); ++p) {
+            const Tally& t = results[level].rows[p];
+            out << "| " << level + 1 << " | " << profiles[p].name << " | " << Percent(t.Rate(t.first)) << " | "
+                << Percent(t.Rate(t.prize)) << " | " << Percent(t.Rate(t.knocked)) << " | " << Percent(t.Rate(t.rivalFirst))
+                << " | " << t.stuck << " | " << Fixed(t.Minutes(), 1) << " |\n";
+        }
+    }
+    out << "\n## Courses\n\nParts in running order: tracks x planks per track; \"/\" a part whose tracks each lead "
+        << "on to chosen tracks of the next, \"o\" a circular part.\n\n| level | parts |\n|---|---|\n";
+    for (size_t level = 0; level < results.size(); ++level) out << "| " << level + 1 << " | " << results[level].shape << " |\n";
+}
+
+// The figures the courses are tuned to, for the first profile (accuracy 1,
+// random answers, Normal) unless named otherwise.
+void PrintTargets(std::ostream& out, const std::vector<BalanceProfile>& profiles, const std::vector<LevelResult>& results) {
+    const auto sum = [&](size_t profile, int from, int to) {
+        Tally t;
+        for (int level = from; level <= to && level < static_cast<int>(results.size()); ++level) t.Add(results[level].rows[profile]);
+        return t;
+    };
+    size_t half = 0;
+    for (size_t p = 0; p < profiles.size(); ++p) {
+        if (profiles[p].name == "0.5 random") half = p;
+    }
+    const Tally early = sum(0, 0, 3), late = sum(0, 8, 11), all = sum(0, 0, LEVELS - 1), weak = sum(half, 0, LEVELS - 1);
+    std::string minutes;
+    bool rising = true;
+    for (size_t level = 0; level < results.size(); ++level) {
+        const double m = results[level].rows[0].Minutes();
+        if (!minutes.empty()) minutes += " ";
+        minutes += Fixed(m, 1);
+        if (level > 0 && m < results[level - 1].rows[0].Minutes() * 0.9) rising = false;
+    }
+    std::string same;
+    for (size_t a = 0; a < results.size(); ++a) {
+        for (size_t b = a + 1; b < results.size(); ++b) {
+            if (results[a].shape != results[b].shape) continue;
+            if (!same.empty()) same += ", ";
+            same += std::to_string(a + 1);
+            same += "=";
+            same += std::to_string(b + 1);
+        }
+    }
+    const auto row = [&](const std::string& what, const std::string& value, const std::string& goal, bool met) {
+        out << "| " << what << " | " << value << " | " << goal << " | " << (met ? "yes" : "no") << " |\n";
+    };
+    out << "\n## Targets\n\n| target | value | goal | met |\n|---|---|---|---|\n";
+    row("1.0 random first, levels 1-4", Percent(early.Rate(early.first)), ">= 60%", early.Rate(early.first) >= 60);
+    row("1.0 random first, levels 9-12", Percent(late.Rate(late.first)), ">= 40%", late.Rate(late.first) >= 40);
+    row("1.0 random knocked out, all levels", Percent(all.Rate(all.knocked)), "<= 20%", all.Rate(all.knocked) <= 20);
+    row("0.5 random first, all levels", Percent(weak.Rate(weak.first)), "<= 15%", weak.Rate(weak.first) <= 15);
+    const double firstMinutes = results.empty() ? 0 : results.front().rows[0].Minutes();
+    const double lastMinutes = results.empty() ? 0 : results.back().rows[0].Minutes();
+    row("minutes, levels 1 to 12", minutes, "about 2 rising to about 4, none below the one before - 10%",
+        rising && firstMinutes >= 1.5 && firstMinutes <= 2.5 && lastMinutes >= 3.3 && lastMinutes <= 4.7);
+    row("levels with the same course", same.empty() ? "none" : same, "none", same.empty());
+}
+
+}  // namespace
+
+std::vector<BalanceProfile> BalanceProfiles() {
+    return {Profile("1.0 random", 1.0f, AnswerChoice::Random, Difficulty::Normal),
+            Profile("0.8 random", 0.8f, AnswerChoice::Random, Difficulty::Normal),
+            Profile("0.5 random", 0.5f, AnswerChoice::Random, Difficulty::Normal),
+            Profile("0", 0.0f, AnswerChoice::Random, Difficulty::Normal),
+            Profile("1.0 longest", 1.0f, AnswerChoice::Longest, Difficulty::Normal),
+            Profile("1.0 shortest", 1.0f, AnswerChoice::Shortest, Difficulty::Normal),
+            Profile("1.0 random Easy", 1.0f, AnswerChoice::Random, Difficulty::Easy),
+            Profile("1.0 random Hard", 1.0f, AnswerChoice::Random, Difficulty::Hard)};
+}
+
+BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned long long seed) {
+    engine::Settings::SetIntForRun("Level", level);
+    GameOptions::Values options;
+    options.difficulty = profile.difficulty;
+    GameOptions::Save(options);
+    // Each play starts as a fresh run would, whatever the plays before it left.
+    engine::TouchKeyboards().Reset();
+    engine::SocialSdk::Reset();
+    engine::Random().Seed(seed);
+    BalancePlay play;
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    if (!world.LoadSceneNow(level)) {
+        play.stuck = true;
+        return play;
+    }
+    AutoPlayer& bot = world.Own(std::make_unique<AutoPlayer>(world, profile.bot, seed), {engine::FramePhase::Input});
+    // The game's own frame rate: the race's outcome depends on it.
+    constexpr float FRAME = 1.0f / 60;
+    const long limit = std::lround(PLAY_LIMIT_SECONDS / FRAME);
+    for (long frame = 0; frame < limit && !bot.Finished(); ++frame) world.Frame(FRAME);
+    play.answers = bot.Answers();
+    play.humanSeconds = HUMAN_SECONDS_PER_ANSWER * bot.Answers() + bot.PlaySeconds() - bot.WaitSeconds();
+    if (!bot.Finished()) {
+        play.stuck = true;
+        return play;
+    }
+    play.knocked = bot.KnockedOut();
+    const GameManager* game = GameManager::instance.Get();
+    const engine::SceneObject* player = game ? game->player.Get() : nullptr;
+    if (bot.Succeeded() && game && player && !game->prizeNames.empty()) {
+        const std::vector<std::string>& podium = game->prizeNames;
+        play.first = podium.front() == player->name;
+        play.rivalFirst = !play.first;
+        play.prize = std::find(podium.begin(), podium.end(), player->name) != podium.end();
+    }
+    return play;
+}
+
+int RunBalance(const Options& o) {
+    if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
+    const std::vector<BalanceProfile> profiles = BalanceProfiles();
+    std::vector<LevelResult> results(LEVELS);
+    for (LevelResult& r : results) r.rows.resize(profiles.size());
+
+    // The runs keep their settings and options in a folder of their own, never the player's.
+    std::string pattern = (std::filesystem::temp_directory_path() / "plankquiz-balance-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "plankquiz: cannot make a folder for the balance runs\n";
+        return 2;
+    }
+    const std::string dir = pattern;
+    setenv("PLANKQUIZ_DATA_DIR", dir.c_str(), 1);
+    setenv("PLANKQUIZ_CONFIG_DIR", dir.c_str(), 1);
+    engine::Settings::Reload();
+    engine::Analytics::SetEnabled(false);
+    const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
+
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs = std::clamp(o.jobs > 0 ? o.jobs : cores, 1, LEVELS);
+    const int played = PlayInProcesses(profiles, o.balanceSeeds, jobs, dir, results);
+    if (played < 0) {
+        // No processes (the browser build): one level after the other, here.
+        for (int level = 0; level < LEVELS; ++level) {
+            std::istringstream rows(PlayLevelRows(level, profiles, o.balanceSeeds));
+            ReadRows(rows, results);
+        }
+    }
+    engine::SetLogSink(previous);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    if (played > 0) return 1;
+
+    PrintTable(std::cout, profiles, results, o.balanceSeeds);
+    PrintTargets(std::cout, profiles, results);
+    return 0;
+}
