@@ -56,7 +56,8 @@ TEST(CommandLine_test, HelpListsEveryFlagTheParserReads) {
         const std::string head = "\n  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
         EXPECT_NE(help.find(head + " "), std::string::npos) << flag.name << " in:\n" << help;
         std::vector<std::string> args{flag.name};
-        if (!flag.value.empty() && flag.value[0] != '[') args.push_back("1");
+        // A value each placeholder accepts: a number, or one of the bot's answer choices.
+        if (!flag.value.empty() && flag.value[0] != '[') args.push_back(flag.value == "CHOICE" ? "longest" : "1");
         Options o;
         std::string error;
         EXPECT_TRUE(ParseCommandLine(args, o, error)) << flag.name << ": " << error;

@@ -225,10 +225,17 @@ async function screenshotColours(page, name) {
   return colourCount(decodePng(buffer));
 }
 
-// The bot wins level 1 (seed 7 answers right throughout) and its next-level
-// control stores level 2 in IndexedDB. In real time the contests depend on the
-// frame times, so a rival can knock the player out: the bot then plays the
-// level again (a lost level stores nothing). `t` takes the replays' notes.
+// The bot takes a prize place on level 1 (seed 7 answers right throughout) and
+// its next-level control stores level 2 in IndexedDB. In real time the contests
+// depend on the frame times, so a rival can knock the player out or beat it to
+// the podium: the bot then plays the level again (a lost level stores
+// nothing). `t` takes the replays' notes.
+// Only a player on a prize place is offered the next level.
+function placed(state) {
+  const prizes = state.game.prizePlaces || [];
+  return state.game.pages.succeeded.state && prizes.includes(state.game.characters[0].name);
+}
+
 async function winFirstLevel(page, url, t, attempts = 3) {
   const query = '?scene=0&seed=7&autoplay=1';
   let ended = null;
@@ -239,10 +246,10 @@ async function winFirstLevel(page, url, t, attempts = 3) {
     }
     ended = await waitForState(page, (s) => s.game.pages && (s.game.pages.succeeded.state || s.game.pages.failed.state),
                                'the end of the level', 150000);
-    if (ended.game.pages.succeeded.state) break;
-    t.diagnostic(`attempt ${attempt}: a rival knocked the player out; the bot plays the level again`);
+    if (placed(ended)) break;
+    t.diagnostic(`attempt ${attempt}: the player missed the podium; the bot plays the level again`);
   }
-  if (!ended.game.pages.succeeded.state) {
+  if (!placed(ended)) {
     throw new Error(`the bot lost level 1 ${attempts} times: ${JSON.stringify(ended.game.characters)}`);
   }
   await restingOnScreen(page, 'NextButton');
