@@ -154,6 +154,20 @@ bool ReadJobs(ArgCursor& at, Options& o) {
     return true;
 }
 
+bool ReadWindowSize(ArgCursor& at, Options& o) {
+    std::string text;
+    if (!at.Value(text)) return false;
+    const size_t cut = text.find('x');
+    long width = 0, height = 0;
+    if (cut == std::string::npos || !ReadLong(text.substr(0, cut), width) || !ReadLong(text.substr(cut + 1), height) ||
+        width < 100 || height < 100 || width > 8192 || height > 8192) {
+        return at.Fail("--window-size needs WIDTHxHEIGHT, each 100 to 8192, not '" + text + "'");
+    }
+    o.windowWidth = static_cast<int>(width);
+    o.windowHeight = static_cast<int>(height);
+    return true;
+}
+
 bool ReadSeed(ArgCursor& at, Options& o) {
     std::string text;
     long number = 0;
@@ -203,6 +217,7 @@ const std::vector<FlagEntry>& FlagTable() {
          Text(&Options::checkBankPath)},
         {{"--check-scene", "N", "check the course of scene N (or all); exit 1 on any problem"},
          Text(&Options::checkScene)},
+        {{"--window-size", "WxH", "the window's size, e.g. 1280x720 (default 540x960)"}, ReadWindowSize},
         {{"--screenshot", "FILE",
           "save the window as a PNG after --seconds real seconds (default 3)\nor --frames frames, and exit (window only)"},
          Text(&Options::screenshotPath)},

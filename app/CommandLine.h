@@ -10,6 +10,9 @@ struct Options {
     bool headless = false;
     // The desktop window starts fullscreen (F11 switches at any time).
     bool fullscreen = false;
+    // The desktop window's size in screen coordinates (default the phone-shaped 540 x 960).
+    int windowWidth = 540;
+    int windowHeight = 960;
     // Set: the desktop game saves the window as this PNG after --seconds real
     // seconds (or --frames frames; 3 seconds with neither) and exits.
     std::string screenshotPath;

@@ -55,6 +55,8 @@ int RunDesktop(const Options& o) {
 
     engine::WindowDef def;
     def.fullscreen = o.fullscreen;
+    def.width = o.windowWidth;
+    def.height = o.windowHeight;
     window = engine::Window::Open(def, world, error);
     if (!window) return Fail(error + " (no display? try --headless, or xvfb-run ./plankquiz)");
     // The brain places the main camera at the Draw phase, so it must tick before the renderer.

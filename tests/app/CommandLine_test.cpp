@@ -35,6 +35,8 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
         {{"--seconds", "nan"}, "--seconds needs a number of seconds, not 'nan'"},
         {{"--linger", "-1"}, "--linger needs a number of seconds, not '-1'"},
         {{"--seconds", "1e300"}, "--seconds 1e300 is too long (at most 100000000 frames)"},
+        {{"--window-size", "800"}, "--window-size needs WIDTHxHEIGHT, each 100 to 8192, not '800'"},
+        {{"--window-size", "20x9000"}, "--window-size needs WIDTHxHEIGHT, each 100 to 8192, not '20x9000'"},
         {{"--seconds", "1e6", "--fps", "1000"}, "--seconds 1e6 is too long (at most 100000000 frames)"},
         {{"--frames", "100000001"}, "--frames 100000001 is too long (at most 100000000 frames)"},
         {{"--scene", "4294967296"}, "--scene 4294967296 is out of range"},
@@ -57,7 +59,7 @@ TEST(CommandLine_test, HelpListsEveryFlagTheParserReads) {
         EXPECT_NE(help.find(head + " "), std::string::npos) << flag.name << " in:\n" << help;
         std::vector<std::string> args{flag.name};
         // A value each placeholder accepts: a number, or one of the bot's answer choices.
-        if (!flag.value.empty() && flag.value[0] != '[') args.push_back(flag.value == "CHOICE" ? "longest" : "1");
+        if (!flag.value.empty() && flag.value[0] != '[') args.push_back(flag.value == "CHOICE" ? "longest" : flag.value == "WxH" ? "800x600" : "1");
         Options o;
         std::string error;
         EXPECT_TRUE(ParseCommandLine(args, o, error)) << flag.name << ": " << error;
