@@ -45,6 +45,7 @@ def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, ca
                  tappable=False):
     """A row showing one answer: mask bar behind the text, the letter count at the right."""
     left = -width / 2 + 20
+    mark_id = count_id.replace("count", "mark")
     kids = [
         obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=tappable), contrast(WHITE)]),
         # With high contrast a wrong verdict sweeps a lighter red, so the answer over it stays readable.
@@ -53,10 +54,12 @@ def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, ca
         obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left"), contrast(BLACK)],
             oid=answer_id),
         obj("Count", [rect((120, height), (width / 2 - 80, 0)), text("0", 52, INK)], oid=count_id),
+        # The verdict's tick or cross, beside the letter count or "X".
+        obj("Mark", [rect((60, height), (width / 2 - 165, 0)), text("", 52, INK), contrast(BLACK)], oid=mark_id),
     ]
     if caption:
         kids.insert(1, label("Name", caption, 40, (-width / 2 - 110, 0), (200, height), caption_colour, "Right"))
-    fields = dict(answerContentText=ref(answer_id), judgeText=ref(count_id), maskImg=ref(mask_id))
+    fields = dict(answerContentText=ref(answer_id), judgeText=ref(count_id), maskImg=ref(mask_id), markText=ref(mark_id))
     return kids, comp("UIAnswerLabel", **fields)
 
 
@@ -71,11 +74,22 @@ KEY_ROWS = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 KEY_W, KEY_H, KEY_STEP = 96, 125, 104
 
 
+KEY_PRESSED = [1, 0.5, 0.5, 1]
+WRONG_NOTE = [0.62, 0.08, 0.1, 0.95]
+TIP_H = 122
+
+
 def key(name, caption, pos, size, method, oid, target_id):
     label_id = oid + "-label"
+    face_id = oid + "-face"
+    extras = feedback.key_extras(name, method)
+    # The key shows it is held from the touch on; it types on release.
+    for extra in extras:
+        if extra["type"] == "UIButton":
+            extra.setdefault("fields", {}).update(pressedImage=ref(face_id), pressedColor=KEY_PRESSED)
     return obj(name, [rect(size, pos), comp("Keyboard", targetText=ref(target_id), keyText=ref(label_id)),
-                      comp("Button", onClick=[listener(oid, "Keyboard", method)])] + feedback.key_extras(name, method),
-               [obj("Face", [stretch(), image(KEY_FACE), contrast(BLACK)]),
+                      comp("Button", onClick=[listener(oid, "Keyboard", method)])] + extras,
+               [obj("Face", [stretch(), image(KEY_FACE), contrast(BLACK)], oid=face_id),
                 obj("Label", [stretch(), text(caption, 56, WHITE)], oid=label_id)], oid=oid)
 
 
@@ -110,8 +124,12 @@ def result_page(name, oid, title, buttons, title_extras=()):
     # Above and below the podium, which the ceremony camera frames in the middle.
     heading = label("Title", title, 110, (0, 620), (1000, 150))
     heading["components"] += list(title_extras)
-    return page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
-                listeners_in=[listener("page-game", "UIPage", "Out")])
+    shown = page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
+                 listeners_in=[listener("page-game", "UIPage", "Out")])
+    # The keys, the messages and the corner go first; the page fades in over the podium after them.
+    shown["components"].append(comp("UIPageEntrance", covered=[ref("keyboard"), ref("game-corner"), ref("hud-area")],
+                                    popTips=[ref("pop-notify"), ref("pop-general")]))
+    return shown
 
 
 def prompt_text():
@@ -131,6 +149,10 @@ def level_label(pos, size=60):
 def game_page():
     answer_kids, answer_comp = answer_label("InputPanel", "input", 980, 150, "input-answer", "input-count", "input-mask",
                                             tappable=True)
+    # Under the answer while a wrong one is judged, where the tips were.
+    answer_kids.append(obj("Correction", [rect((980, 110), (0, -140)), image(WRONG_NOTE, raycast=False)],
+                           [obj("Label", [stretch(), text("", 52, WHITE), contrast(WHITE)], oid="correction-label")],
+                           oid="correction", active=False))
     rivals = []
     judge_refs = []
     for i in range(4):
@@ -142,11 +164,15 @@ def game_page():
     # The frame grows rightwards from its left edge, where the content's pivot
     # sits too; the content stands 50 above it (the tip bar puts it there), so
     # its pivot lies above its top edge and its 80 units fill the 90-unit frame.
-    tip_frame = obj("Frame", [rect((400, 90), (-200, 0), pivot=(0, 0.5)), image([1, 1, 1, 0.95]),
+    # The chips are TIP_H tall, 44 CSS pixels on the narrowest phones (a 390-pixel
+    # wide screen shows the 1080-unit layout at 0.36 pixel a unit).
+    tip_frame = obj("Frame", [rect((400, TIP_H + 8), (-200, 0), pivot=(0, 0.5)), image([1, 1, 1, 0.95]),
                               comp("ScrollView", content=ref("tip-content"), horizontal=True, vertical=False)],
-                    [obj("Content", [rect((0, 80), (0, 50), anchor_min=(0, 0.5), pivot=(0, 1.125))], oid="tip-content")])
+                    [obj("Content", [rect((0, TIP_H), (0, 50), anchor_min=(0, 0.5), pivot=(0, (50 + TIP_H / 2) / TIP_H))],
+                         oid="tip-content")])
     panels = [
-        panel("TitlePanel", "title-panel", (0, 720, 0), (0, 1250, 0), (980, 240),
+        # In from the side, clear of the level label and the pause button above it.
+        panel("TitlePanel", "title-panel", (0, 720, 0), (1300, 720, 0), (980, 240),
               [obj("Backdrop", [stretch(), image([1, 0.62, 0.16, 1], raycast=False)]),
                obj("Prompt", [rect((940, 220)), prompt_text(), contrast(BLACK)])]),
         # A tap on the answer brings the system keyboard back after a cancel or a lost focus.
@@ -155,7 +181,8 @@ def game_page():
               content_text=ref("input-answer")),
         panel("JudgePanel", "judge-panel", (0, 100, 0), (1300, 100, 0), (1000, 440),
               [obj("Backdrop", [stretch(), image([0, 0, 0, 0.55], raycast=False)])] + rivals),
-        panel("TipBar", "tip-bar", (0, 330, 0), (0, 330, 0), (420, 100), [tip_frame], in_time=0.15, out_time=0.2,
+        # Right under the answer field (its lower edge at 425).
+        panel("TipBar", "tip-bar", (0, 356, 0), (0, 356, 0), (420, TIP_H + 18), [tip_frame], in_time=0.15, out_time=0.2,
               tag="TipUI", scale_out=(0, 0, 1), start_scale=(0, 0, 1)),
         # Diagnostic labels the level controller writes; kept clear, read by the runner's summary.
         obj("Diagnostics", [rect((300, 120), (-380, -400))], [
@@ -164,7 +191,7 @@ def game_page():
             label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
     under, over = overlays.game_page_overlays()
-    corner = [level_label((-390, 895), 44), extra_pages.pause_button()]
+    corner = [obj("Corner", [stretch()], [level_label((-390, 895), 44), extra_pages.pause_button()], oid="game-corner")]
     keyboard = keyboard_panel("input-answer")
     # The prompt, the answers and the tips hold to the top of the screen and
     # the keys to the bottom, the race in view between them on a tall phone.
@@ -191,7 +218,7 @@ def canvas():
     ui_manager = comp("UIManager", goMaskImgTime=0.6, titleUI=ref("title-panel"), inputObjUI=ref("input"),
                       keybordUI=None, judgeAnswerUI=ref("judge-panel"), tipUI=ref("tip-bar"),
                       tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
-                      judgeAnswerList=judge_refs)
+                      judgeAnswerList=judge_refs, correctionNote=ref("correction"), correctionText=ref("correction-label"))
     ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
                    pageSucceeded=ref("page-succeeded"), **overlays.ui_game_fields(), **extra_pages.ui_game_fields())
     # Expand: the whole 1080 x 1920 layout stays on any screen, phone, tablet or desktop window.
@@ -225,11 +252,11 @@ def common():
 
 def tip_templates():
     entry = {"object": obj("TipEntry", [
-        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 72]),
-        text("", 44, INK, auto=True, raycast=True), comp("Button")])}
+        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, TIP_H]),
+        text("", 56, INK, auto=True, raycast=True), comp("Button")])}
     comma = {"object": obj("TipComma", [
-        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 72]),
-        text(",", 44, INK, auto=True)])}
+        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, TIP_H]),
+        text(",", 56, INK, auto=True)])}
     return entry, comma
 
 
