@@ -42,15 +42,15 @@ def panel(name, oid, in_pos, out_pos, size, children, in_time=0.3, out_time=0.35
 
 
 def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, caption=None, caption_colour=WHITE,
-                 tappable=False):
+                 tappable=False, mask_shown=False):
     """A row showing one answer: mask bar behind the text, the letter count at the right."""
     left = -width / 2 + 20
     mark_id = count_id.replace("count", "mark")
     kids = [
-        obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=tappable), contrast(WHITE)]),
+        obj("Backdrop", [stretch(), image([1, 1, 1, 1], raycast=tappable), contrast(WHITE)]),
         # With high contrast a wrong verdict sweeps a lighter red, so the answer over it stays readable.
         obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False),
-                     contrast([1, 0.6, 0.6, 1])], oid=mask_id, active=False),
+                     contrast([1, 0.6, 0.6, 1])], oid=mask_id, active=mask_shown),
         obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left"), contrast(BLACK)],
             oid=answer_id),
         obj("Count", [rect((120, height), (width / 2 - 80, 0)), text("0", 52, INK)], oid=count_id),
@@ -158,7 +158,7 @@ def game_page():
     for i in range(4):
         rid = "rival-label-%d" % i
         kids, comp_ = answer_label("Rival %d" % (i + 1), rid, 720, 90, rid + "-answer", rid + "-count", rid + "-mask",
-                                   caption=NAMES[i + 1], caption_colour=COLOURS[i + 1])
+                                   caption=NAMES[i + 1], caption_colour=COLOURS[i + 1], mask_shown=True)
         rivals.append(obj("Rival %d" % (i + 1), [rect((720, 90), (90, 150 - i * 100)), comp_], kids, oid=rid))
         judge_refs.append(ref(rid))
     # The frame grows rightwards from its left edge, where the content's pivot
@@ -302,7 +302,31 @@ def circle_rise(index):
     return 0.12 if index >= 8 else 0.0
 
 
-def track(name, oid, position, circle=None, slots=0):
+GUIDE = [1, 1, 1, 0.4]
+
+
+def circle_guide(slots, rise):
+    """Two faint lines along the inner and outer edges of a circular track's
+    planks-to-be, in the holder's space, so the way round shows before any
+    plank is lit. Lit planks cover them."""
+    step = ARC_STEP * 3.14 / 180      # as the course lays its circle planks
+    overhang = 0.6 / RADIUS           # half a plank's length past the first and the last
+    first, last = -overhang, (slots - 1) * step + overhang
+    count = max(2, int((last - first) / 0.05) + 1)
+    lines = []
+    for k, edge in enumerate((RADIUS - 0.55, RADIUS + 0.55)):
+        points = []
+        for i in range(count):
+            theta = first + (last - first) * i / (count - 1)
+            points.append([round(-RADIUS + edge * math.cos(theta), 4), round(rise * theta / step, 4),
+                           round(edge * math.sin(theta), 4)])
+        lines.append(obj("Guide %d" % k, [comp("LineRenderer", useWorldSpace=False, widthMultiplier=0.09, color=GUIDE,
+                                               positions=points)]))
+    # Beside the holder, at its place: the holder holds nothing but planks.
+    return obj("Guide", [], lines, position=(0, 0, STEP))
+
+
+def track(name, oid, position, circle=None, slots=0, rise=0.0):
     children = [obj("Entry", [], position=(0, 0, 0)), obj("Holder", [], position=(0, 0, STEP))]
     if not circle:
         # A low rail under the places shows the way before any plank is lit.
@@ -316,6 +340,7 @@ def track(name, oid, position, circle=None, slots=0):
         # read, as a point of the holder's space; it stays out of the holder,
         # which holds nothing but planks.
         children.append(obj("Centre", [], oid=oid + "-centre", position=(-RADIUS, 0, 0)))
+        children.append(circle_guide(slots, rise))
         components = [comp("TrackInVironment", circleCenterPos=ref(oid + "-centre"), totalAngle=circle,
                            angleInterval=ARC_STEP)]
     return obj(name, components, children, oid=oid, position=position)
@@ -337,12 +362,15 @@ def character(i, track_id, start, is_player):
     name = "Player" if is_player else "Rival %d" % i
     colour = COLOURS[i]
     spine = figure.spine(cid, "Materials/Character%d" % i, overlays.hat(cid))
-    label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
-                oid=cid + "-name", position=(0, 2.6, 0))
+    label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera"),
+                         comp("NameOnScreen")], oid=cid + "-name", position=(0, 2.6, 0))
     carry = obj("CarryPoint", [], oid=cid + "-carry", position=(0, 1.6, -0.6))
-    # A small flag in the character's colour flies above its name.
-    flag = obj("Flag", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Character%d" % i)],
-               oid=cid + "-flag", position=(0, 3.05, 0), scale=(0.4, 0.24, 0.02))
+    # A small flag in the character's colour flies on a pole above its name.
+    flag = obj("Flag", [], [
+        obj("Pole", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Hat")], position=(-0.2, 0.3, 0),
+            scale=(0.05, 0.6, 0.05)),
+        obj("Cloth", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Character%d" % i)],
+            position=(0.02, 0.48, 0), scale=(0.42, 0.26, 0.03))], oid=cid + "-flag", position=(0, 2.95, 0))
     holder = ref(track_id, "Holder")
     if is_player:
         controller = comp("PlayerController", moveSpeed=0.22, walkSpeed=0.8, delayMoveTime=0.5,
@@ -380,7 +408,7 @@ def level(index):
             tid = "track-%d-%d" % (p, t)
             ids.append(tid)
             lane_objects.append(track("Track %d" % t, tid, (at[0] + (t - (tracks - 1) / 2) * LANE, at[1], at[2]),
-                                      part.get("circle"), part["slots"]))
+                                      part.get("circle"), part["slots"], circle_rise(index)))
         if p == 0:
             # The start area, behind the first part's entries.
             decks.append(scenery.deck("Start Area", (at[0], at[1], -0.9), tracks * LANE + 1, 3))
@@ -432,8 +460,9 @@ def level(index):
                                           {"name": "Ceremony", "cam": ref("ceremony-cam")}])], [
         obj("CameraFollow", [comp("CameraCubeFollowPlayer", followTarget=ref("player"))], oid="camera-follow",
             position=(0, 0, 0)),
+        # Pulled back on a narrow screen until the racers near the player all fit across it.
         obj("Race Camera", [comp("VirtualCamera", follow=ref("camera-follow"), lookAt=ref("camera-follow"),
-                                 followOffset=[0, 11, -13])], oid="race-cam"),
+                                 followOffset=[0, 11, -13]), comp("CameraFitRacers")], oid="race-cam"),
         obj("Ceremony Camera", [comp("VirtualCamera", lookAt=ref("prize-0"))], oid="ceremony-cam", active=False,
             position=(finish_x, finish_y + 4.5, finish_z - 12)),
     ])
