@@ -47,9 +47,14 @@ TEST(AnswerFeedback, AWrongAnswerNamesTheFirstAcceptedAnswerBesideTheX) {
     EXPECT_TRUE(Shows(dump, "\"WRONG: PEAR\"")) << dump;
     EXPECT_EQ(level.LetterCount(), "X");
     EXPECT_TRUE(Shows(dump, "\"\u2717\"")) << "the cross beside the verdict";
-    // Once the panels go for the run, the note goes with them.
+    // Once the panels go for the run, the note goes with them, and the next
+    // answer starts without the last one's cross.
     level.Seconds(2.5f);
     EXPECT_FALSE(Shows(level.Dump(), "WRONG"));
+    level.Seconds(4);
+    const UIAnswerLabel& input = *level.Ui().inputObjUI->GameObject().GetComponent<UIAnswerLabel>();
+    EXPECT_EQ(input.markText->text, "");
+    EXPECT_EQ(level.LetterCount(), "0");
 }
 
 TEST(AnswerFeedback, ARightAnswerGetsATickAndNoNote) {
