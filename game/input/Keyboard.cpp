@@ -28,6 +28,12 @@ void SetText(const engine::Ref<engine::UIText>& label, const std::string& text) 
     if (engine::UIText* l = label.Get()) l->SetText(text);
 }
 
+// The note under the answer shows while it has something to say.
+void ShowNote(const UIManager& ui, const std::string& note) {
+    SetText(ui.correctionText, note);
+    if (engine::SceneObject* shown = ui.correctionNote.Get()) shown->SetActive(!note.empty());
+}
+
 std::string TextOf(const engine::Ref<engine::UIText>& label) {
     const engine::UIText* l = label.Get();
     return l ? l->text : std::string();
@@ -185,15 +191,27 @@ void Keyboard::ShowJudgeUI() {
         SetText(label->answerContentText, TextUtils::ToUpper(enemy->contentStr));
         label->GoMaskImg();
     }
+    ShowCorrection(*ui, *game);
     if (!input) return;
     input->answerIsRight = answerIsRight;
     if (!answerIsRight) SetText(input->judgeText, "X");
     input->GoMaskImg();
 }
 
+void Keyboard::ShowCorrection(const UIManager& ui, const GameManager& game) const {
+    std::string note;
+    if (!answerIsRight) {
+        // The bank lists its favourite answer first; that one is the player's lesson.
+        const std::vector<std::string>& accepted = game.currentTitle.answerArr;
+        note = accepted.empty() ? "WRONG" : "WRONG: " + TextUtils::ToUpper(accepted.front());
+    }
+    ShowNote(ui, note);
+}
+
 void Keyboard::HideUIForCharacterRun() {
     UIManager* ui = UIManager::instance.Get();
     if (!ui) return;
+    ShowNote(*ui, "");
     if (TestUIPage* title = ui->titleUI.Get()) title->PageOut();
     if (TestUIPage* input = ui->inputObjUI.Get()) input->PageOut();
     if (TestUIPage* judge = ui->judgeAnswerUI.Get()) judge->PageOut();

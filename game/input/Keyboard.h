@@ -14,6 +14,9 @@ namespace engine {
 class UIText;
 }
 
+class GameManager;
+class UIManager;
+
 class Keyboard : public engine::Component {
 public:
     engine::Ref<engine::UIText> targetText;
@@ -62,6 +65,8 @@ private:
     // Refused while an answer is being judged or run, so one answer never counts twice.
     bool AnswerUnderWay() const;
     void ClearTips();
+    // After a wrong answer: "WRONG" and the prompt's first accepted answer; cleared for a right one.
+    void ShowCorrection(const UIManager& ui, const GameManager& game) const;
     void LayOutTips();
 
     bool answerIsRight = false;

@@ -44,6 +44,8 @@ void ResetInputLabel() {
         mask->GameObject().SetActive(false);
     }
     if (engine::UIText* judge = label->judgeText.Get()) judge->SetText("0");
+    // The tick or cross belongs to the answer just judged, not to the next one.
+    if (engine::UIText* mark = label->markText.Get()) mark->SetText("");
 }
 
 }  // namespace

@@ -24,17 +24,18 @@ void SetMaskWidth(engine::UIImage* mask, float width) {
     if (engine::UIRect* rect = RectOf(mask)) rect->SetWidth(width);
 }
 
-// Red, or with high contrast the mask's lighter red, which the dark answer
-// text over it still stands out from.
-engine::Color WrongColour(const engine::UIImage& mask) {
+// With high contrast the mask's lighter red, which the dark answer text over
+// it still stands out from.
+engine::Color WrongColour(const engine::UIImage& mask, engine::Color wrong) {
     const UIContrastColor* look = mask.GameObject().GetComponent<UIContrastColor>();
-    return look && look->HighContrast() ? look->highContrastColor : engine::Color{1, 0, 0, 1};
+    return look && look->HighContrast() ? look->highContrastColor : wrong;
 }
 
 }  // namespace
 
 void UIAnswerLabel::Start() {
     SetMaskWidth(maskImg.Get(), 0);
+    if (engine::UIText* mark = markText.Get()) mark->SetText("");
     letterSize = WidthOf(answerContentText.Get()) / 15;
 }
 
@@ -51,7 +52,8 @@ engine::Routine UIAnswerLabel::GoMaskImgThread() {
     engine::UIText* answer = answerContentText.Get();
     judgeTextCount = answer ? engine::Utf8Length(answer->text) : 0;
     engine::UIImage* mask = maskImg.Get();
-    if (mask) mask->color = answerIsRight ? engine::Color{0, 1, 0, 1} : WrongColour(*mask);
+    if (mask) mask->color = answerIsRight ? rightColor : WrongColour(*mask, wrongColor);
+    if (engine::UIText* mark = markText.Get()) mark->SetText(answerIsRight ? "\u2713" : "\u2717");
     if (judgeTextCount < 16) {
         increaseSize = {letterSize * judgeTextCount / (sweepTime / dt) + 0.3f, 0};
     } else {
@@ -75,6 +77,9 @@ ENGINE_REGISTER_COMPONENT(UIAnswerLabel) {
         .Field("answerIsRight", &UIAnswerLabel::answerIsRight)
         .Field("answerContentText", &UIAnswerLabel::answerContentText)
         .Field("judgeText", &UIAnswerLabel::judgeText)
+        .Field("markText", &UIAnswerLabel::markText)
+        .Field("rightColor", &UIAnswerLabel::rightColor)
+        .Field("wrongColor", &UIAnswerLabel::wrongColor)
         .Field("maskImg", &UIAnswerLabel::maskImg)
         .Method("GoMaskImg", &UIAnswerLabel::GoMaskImg)
         .Method("GoMaskImgThread", &UIAnswerLabel::GoMaskImgThread);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIImage.h"
 #include "fx/HapticManager.h"
 
 void UIButton::OnPointerEnter(const engine::PointerEvent&) { PointerEnter.Invoke(); }
@@ -14,10 +15,21 @@ void UIButton::OnPointerExit(const engine::PointerEvent&) { PointerExit.Invoke()
 void UIButton::OnPointerDown(const engine::PointerEvent&) {
     if (HapticManager* haptics = HapticManager::Instance()) haptics->Trigger(hapticType);
     if (audioClick) audioClick->Play();
+    if (engine::UIImage* image = pressedImage.Get(); image && !showingPressed) {
+        releasedColor = image->color;
+        image->color = pressedColor;
+        showingPressed = true;
+    }
     PointerDown.Invoke();
 }
 
-void UIButton::OnPointerUp(const engine::PointerEvent&) { PointerUp.Invoke(); }
+void UIButton::OnPointerUp(const engine::PointerEvent&) {
+    if (engine::UIImage* image = pressedImage.Get(); image && showingPressed && image->color == pressedColor) {
+        image->color = releasedColor;
+    }
+    showingPressed = false;
+    PointerUp.Invoke();
+}
 
 void UIButton::OnPointerClick(const engine::PointerEvent& event) {
     PointerClick.Invoke();

@@ -17,6 +17,7 @@
 #include "engine/input/Keys.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UIImage.h"
 #include "fx/HapticKind.h"
 
 // A navigation move (arrow keys, a stick) while the element is selected. The
@@ -49,17 +50,26 @@ public:
     HapticKind hapticType = HapticKind::None;
     // Presses on the frame it goes down, releases on the frame it comes up.
     engine::Key altKey = engine::Key::None;
+    // Takes `pressedColor` while the button is held, so a touch shows at once
+    // even when the button acts on release; none = no pressed look.
+    engine::Ref<engine::UIImage> pressedImage;
+    engine::Color pressedColor{1, 0.5f, 0.5f, 1};
 
     void OnPointerEnter(const engine::PointerEvent& event) override;
     void OnPointerExit(const engine::PointerEvent& event) override;
     // Haptic, then sound, then PointerDown. A key press passes an empty event.
     void OnPointerDown(const engine::PointerEvent& event) override;
+    // Gives back the image's colour, unless something else has coloured it meanwhile.
     void OnPointerUp(const engine::PointerEvent& event) override;
     void OnPointerClick(const engine::PointerEvent& event) override;
     virtual void OnMove(const MoveEvent& event);
 
     // Checks altKey: its down first, then its up, so a tap between two frames does both.
     void Update() override;
+
+private:
+    engine::Color releasedColor{1, 1, 1, 1};
+    bool showingPressed = false;
 };
 
 // The fields of UIButton, for its registration and for those of derived buttons.
@@ -74,5 +84,7 @@ void DescribeUIButton(engine::TypeBuilder<T>& type) {
         .Field("PointerMove", &UIButton::PointerMove)
         .Field("audioClick", &UIButton::audioClick)
         .Field("hapticType", &UIButton::hapticType)
-        .Field("altKey", &UIButton::altKey);
+        .Field("altKey", &UIButton::altKey)
+        .Field("pressedImage", &UIButton::pressedImage)
+        .Field("pressedColor", &UIButton::pressedColor);
 }

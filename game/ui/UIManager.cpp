@@ -42,6 +42,8 @@ ENGINE_REGISTER_COMPONENT(UIManager) {
         .Field("commaSymbolPrefab", &UIManager::commaSymbolPrefab)
         .Field("tipContentText", &UIManager::tipContentText)
         .Field("judgeAnswerList", &UIManager::judgeAnswerList)
+        .Field("correctionNote", &UIManager::correctionNote)
+        .Field("correctionText", &UIManager::correctionText)
         .Method("InitUI", &UIManager::InitUI)
         .Method("GetTheTipContent", &UIManager::GetTheTipContent);
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 class UIRect;
+class UIText;
 }
 class TestUIPage;
 class UIAnswerLabel;
@@ -28,6 +29,10 @@ public:
     engine::TemplateRef commaSymbolPrefab;
     engine::Ref<engine::UIRect> tipContentText;
     std::vector<engine::Ref<UIAnswerLabel>> judgeAnswerList;
+    // Under the answer while a wrong answer is judged: the note comes on and
+    // its label says "WRONG" and one accepted answer; none = not shown.
+    engine::ObjectRef correctionNote;
+    engine::Ref<engine::UIText> correctionText;
 
     void Awake() override;
     void Start() override;

@@ -6,13 +6,15 @@ the game's time while it shows), and the page that says the bank is used up.
 GameOptions on the canvas keeps the options between runs and applies them as
 the level starts. The pages shown while the game is paused wait on real time.
 """
-from scene_kit import button, comp, image, label, listener, obj, page, rect, ref
+from scene_kit import WHITE, button, comp, image, label, listener, obj, page, rect, ref
 
 ORANGE = [1, 0.62, 0.16, 1]
 TRACK = [1, 1, 1, 0.25]
 GREEN = [0.3, 0.8, 0.35, 1]
 BLUE = [0.25, 0.45, 0.9, 1]
 GREY = [0.45, 0.47, 0.52, 1]
+# A switch that is off: darker than the green of on, so the two differ without colour too.
+SWITCH_OFF = [0.3, 0.31, 0.36, 1]
 
 
 def slider(name, oid, y):
@@ -42,6 +44,19 @@ ACCESS_TOP, ACCESS_STEP = -220, 130
 DIFFICULTY_Y = ACCESS_TOP - 4 * ACCESS_STEP
 
 
+def switch(name, oid, size, pos, caption, font):
+    """An on/off switch: green with its knob at the right when on, grey with it at the left when off."""
+    w, h = size
+    knob = h - 20
+    look = comp("UISwitchLook", knob=ref(oid + "-knob"), caption=ref(oid + "-label"), onColor=GREEN,
+                offColor=SWITCH_OFF, knobTravel=w / 2 - 10 - knob / 2, captionTravel=knob / 2 + 5)
+    return obj(name, [rect(size, pos), image(SWITCH_OFF),
+                      comp("UIButtonSwitch", hapticType="LightImpact", audioClick="Audio/ConfirmKey"), look],
+               [label("Label", caption, font, box=(w - knob - 10, h), oid=oid + "-label"),
+                obj("Knob", [rect((knob, knob), (-(w / 2 - 10 - knob / 2), 0)), image(WHITE, raycast=False, sprite="Circle")],
+                    oid=oid + "-knob")], oid=oid + "-switch")
+
+
 def access_rows():
     rows = [label("TextSize", "TEXT SIZE", 48, (-180, ACCESS_TOP), (520, 90), align="Left"),
             obj("TextSizeButton", [rect((240, 100), (300, ACCESS_TOP)), image(ORANGE),
@@ -51,9 +66,7 @@ def access_rows():
     for i, (caption, name, oid) in enumerate(ACCESS_ROWS):
         y = ACCESS_TOP - (i + 1) * ACCESS_STEP
         rows.append(label(name.replace("Switch", "Caption"), caption, 48, (-180, y), (520, 90), align="Left"))
-        rows.append(obj(name, [rect((240, 100), (300, y)), image(GREEN),
-                               comp("UIButtonSwitch", hapticType="LightImpact", audioClick="Audio/ConfirmKey")],
-                        [label("Label", "OFF", 48, box=(240, 100), oid=oid + "-label")], oid=oid + "-switch"))
+        rows.append(switch(name, oid, (240, 100), (300, y), "OFF", 48))
     return rows
 
 
@@ -66,9 +79,7 @@ def access_fields():
 
 
 def options_page():
-    haptics = obj("HapticsSwitch", [rect((260, 110), (150, -90)), image(GREEN), comp("UIButtonSwitch", hapticType="LightImpact",
-                                                                                     audioClick="Audio/ConfirmKey")],
-                  [label("Label", "ON", 56, box=(260, 110), oid="haptics-label")], oid="haptics-switch")
+    haptics = switch("HapticsSwitch", "haptics", (260, 110), (150, -90), "ON", 56)
     return blocking("OptionsPage", "page-options", card=(940, 1780), card_y=-60, children=[
         label("Title", "OPTIONS", 110, (0, 520), (1000, 150)),
         label("Music", "MUSIC", 56, (-300, 250), (300, 80)),

@@ -42,21 +42,24 @@ def panel(name, oid, in_pos, out_pos, size, children, in_time=0.3, out_time=0.35
 
 
 def answer_label(name, oid, width, height, answer_id, count_id, mask_id, y=0, caption=None, caption_colour=WHITE,
-                 tappable=False):
+                 tappable=False, mask_shown=False):
     """A row showing one answer: mask bar behind the text, the letter count at the right."""
     left = -width / 2 + 20
+    mark_id = count_id.replace("count", "mark")
     kids = [
-        obj("Backdrop", [stretch(), image([1, 1, 1, 0.92], raycast=tappable), contrast(WHITE)]),
+        obj("Backdrop", [stretch(), image([1, 1, 1, 1], raycast=tappable), contrast(WHITE)]),
         # With high contrast a wrong verdict sweeps a lighter red, so the answer over it stays readable.
         obj("Mask", [rect((0, height - 16), (left, 0), pivot=(0, 0.5)), image([0, 1, 0, 1], raycast=False),
-                     contrast([1, 0.6, 0.6, 1])], oid=mask_id, active=False),
+                     contrast([1, 0.6, 0.6, 1])], oid=mask_id, active=mask_shown),
         obj("Answer", [rect((width - 180, height), (left, 0), pivot=(0, 0.5)), text("", 52, INK, "Left"), contrast(BLACK)],
             oid=answer_id),
         obj("Count", [rect((120, height), (width / 2 - 80, 0)), text("0", 52, INK)], oid=count_id),
+        # The verdict's tick or cross, beside the letter count or "X".
+        obj("Mark", [rect((60, height), (width / 2 - 165, 0)), text("", 52, INK), contrast(BLACK)], oid=mark_id),
     ]
     if caption:
         kids.insert(1, label("Name", caption, 40, (-width / 2 - 110, 0), (200, height), caption_colour, "Right"))
-    fields = dict(answerContentText=ref(answer_id), judgeText=ref(count_id), maskImg=ref(mask_id))
+    fields = dict(answerContentText=ref(answer_id), judgeText=ref(count_id), maskImg=ref(mask_id), markText=ref(mark_id))
     return kids, comp("UIAnswerLabel", **fields)
 
 
@@ -71,11 +74,22 @@ KEY_ROWS = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 KEY_W, KEY_H, KEY_STEP = 96, 125, 104
 
 
+KEY_PRESSED = [1, 0.5, 0.5, 1]
+WRONG_NOTE = [0.62, 0.08, 0.1, 0.95]
+TIP_H = 122
+
+
 def key(name, caption, pos, size, method, oid, target_id):
     label_id = oid + "-label"
+    face_id = oid + "-face"
+    extras = feedback.key_extras(name, method)
+    # The key shows it is held from the touch on; it types on release.
+    for extra in extras:
+        if extra["type"] == "UIButton":
+            extra.setdefault("fields", {}).update(pressedImage=ref(face_id), pressedColor=KEY_PRESSED)
     return obj(name, [rect(size, pos), comp("Keyboard", targetText=ref(target_id), keyText=ref(label_id)),
-                      comp("Button", onClick=[listener(oid, "Keyboard", method)])] + feedback.key_extras(name, method),
-               [obj("Face", [stretch(), image(KEY_FACE), contrast(BLACK)]),
+                      comp("Button", onClick=[listener(oid, "Keyboard", method)])] + extras,
+               [obj("Face", [stretch(), image(KEY_FACE), contrast(BLACK)], oid=face_id),
                 obj("Label", [stretch(), text(caption, 56, WHITE)], oid=label_id)], oid=oid)
 
 
@@ -113,6 +127,9 @@ def result_page(name, oid, title, buttons, title_extras=(), extras=()):
     shown = page(name, oid, [heading, level_label((0, 760))] + buttons, active=False,
                  listeners_in=[listener("page-game", "UIPage", "Out")])
     shown["components"] += list(extras)
+    # The keys, the messages and the corner go first; the page fades in over the podium after them.
+    shown["components"].append(comp("UIPageEntrance", covered=[ref("keyboard"), ref("game-corner"), ref("hud-area")],
+                                    popTips=[ref("pop-notify"), ref("pop-general")]))
     return shown
 
 
@@ -150,22 +167,30 @@ def level_label(pos, size=60):
 def game_page():
     answer_kids, answer_comp = answer_label("InputPanel", "input", 980, 150, "input-answer", "input-count", "input-mask",
                                             tappable=True)
+    # Under the answer while a wrong one is judged, where the tips were.
+    answer_kids.append(obj("Correction", [rect((980, 110), (0, -140)), image(WRONG_NOTE, raycast=False)],
+                           [obj("Label", [stretch(), text("", 52, WHITE), contrast(WHITE)], oid="correction-label")],
+                           oid="correction", active=False))
     rivals = []
     judge_refs = []
     for i in range(4):
         rid = "rival-label-%d" % i
         kids, comp_ = answer_label("Rival %d" % (i + 1), rid, 720, 90, rid + "-answer", rid + "-count", rid + "-mask",
-                                   caption=NAMES[i + 1], caption_colour=COLOURS[i + 1])
+                                   caption=NAMES[i + 1], caption_colour=COLOURS[i + 1], mask_shown=True)
         rivals.append(obj("Rival %d" % (i + 1), [rect((720, 90), (90, 150 - i * 100)), comp_], kids, oid=rid))
         judge_refs.append(ref(rid))
     # The frame grows rightwards from its left edge, where the content's pivot
     # sits too; the content stands 50 above it (the tip bar puts it there), so
     # its pivot lies above its top edge and its 80 units fill the 90-unit frame.
-    tip_frame = obj("Frame", [rect((400, 90), (-200, 0), pivot=(0, 0.5)), image([1, 1, 1, 0.95]),
+    # The chips are TIP_H tall, 44 CSS pixels on the narrowest phones (a 390-pixel
+    # wide screen shows the 1080-unit layout at 0.36 pixel a unit).
+    tip_frame = obj("Frame", [rect((400, TIP_H + 8), (-200, 0), pivot=(0, 0.5)), image([1, 1, 1, 0.95]),
                               comp("ScrollView", content=ref("tip-content"), horizontal=True, vertical=False)],
-                    [obj("Content", [rect((0, 80), (0, 50), anchor_min=(0, 0.5), pivot=(0, 1.125))], oid="tip-content")])
+                    [obj("Content", [rect((0, TIP_H), (0, 50), anchor_min=(0, 0.5), pivot=(0, (50 + TIP_H / 2) / TIP_H))],
+                         oid="tip-content")])
     panels = [
-        panel("TitlePanel", "title-panel", (0, 720, 0), (0, 1250, 0), (980, 240),
+        # In from the side, clear of the level label and the pause button above it.
+        panel("TitlePanel", "title-panel", (0, 720, 0), (1300, 720, 0), (980, 240),
               [obj("Backdrop", [stretch(), image([1, 0.62, 0.16, 1], raycast=False)]),
                obj("Prompt", [rect((940, 220)), prompt_text(), contrast(BLACK)])]),
         # A tap on the answer brings the system keyboard back after a cancel or a lost focus.
@@ -174,7 +199,8 @@ def game_page():
               content_text=ref("input-answer")),
         panel("JudgePanel", "judge-panel", (0, 100, 0), (1300, 100, 0), (1000, 440),
               [obj("Backdrop", [stretch(), image([0, 0, 0, 0.55], raycast=False)])] + rivals),
-        panel("TipBar", "tip-bar", (0, 330, 0), (0, 330, 0), (420, 100), [tip_frame], in_time=0.15, out_time=0.2,
+        # Right under the answer field (its lower edge at 425).
+        panel("TipBar", "tip-bar", (0, 356, 0), (0, 356, 0), (420, TIP_H + 18), [tip_frame], in_time=0.15, out_time=0.2,
               tag="TipUI", scale_out=(0, 0, 1), start_scale=(0, 0, 1)),
         # Diagnostic labels the level controller writes; kept clear, read by the runner's summary.
         obj("Diagnostics", [rect((300, 120), (-380, -400))], [
@@ -183,7 +209,7 @@ def game_page():
             label("InIn", "", 22, (0, -20), (300, 30), [1, 1, 1, 0], oid="diag-inin")]),
     ]
     under, over = overlays.game_page_overlays()
-    corner = [level_label((-290, 895), 44), extra_pages.pause_button()]
+    corner = [obj("Corner", [stretch()], [level_label((-290, 895), 44), extra_pages.pause_button()], oid="game-corner")]
     keyboard = keyboard_panel("input-answer")
     # The prompt, the answers and the tips hold to the top of the screen and
     # the keys to the bottom, the race in view between them on a tall phone.
@@ -220,7 +246,7 @@ def canvas():
     ui_manager = comp("UIManager", goMaskImgTime=0.6, titleUI=ref("title-panel"), inputObjUI=ref("input"),
                       keybordUI=None, judgeAnswerUI=ref("judge-panel"), tipUI=ref("tip-bar"),
                       tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
-                      judgeAnswerList=judge_refs)
+                      judgeAnswerList=judge_refs, correctionNote=ref("correction"), correctionText=ref("correction-label"))
     ui_game = comp("UIGame", pageMenu=ref("page-menu"), pageGame=ref("page-game"), pageFailed=ref("page-failed"),
                    pageSucceeded=ref("page-succeeded"), pageFinal=ref("page-final"), **overlays.ui_game_fields(),
                    **extra_pages.ui_game_fields())
@@ -255,11 +281,11 @@ def common():
 
 def tip_templates():
     entry = {"object": obj("TipEntry", [
-        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 72]),
-        text("", 44, INK, auto=True, raycast=True), comp("Button")])}
+        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, TIP_H]),
+        text("", 56, INK, auto=True, raycast=True), comp("Button")])}
     comma = {"object": obj("TipComma", [
-        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, 72]),
-        text(",", 44, INK, auto=True)])}
+        comp("UIRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5], anchoredPosition=[0, 0], sizeDelta=[0, TIP_H]),
+        text(",", 56, INK, auto=True)])}
     return entry, comma
 
 
@@ -312,7 +338,31 @@ def circle_rise(index):
     return 0.12 if index >= 8 else 0.0
 
 
-def track(name, oid, position, circle=None, slots=0):
+GUIDE = [1, 1, 1, 0.4]
+
+
+def circle_guide(slots, rise):
+    """Two faint lines along the inner and outer edges of a circular track's
+    planks-to-be, in the holder's space, so the way round shows before any
+    plank is lit. Lit planks cover them."""
+    step = ARC_STEP * 3.14 / 180      # as the course lays its circle planks
+    overhang = 0.6 / RADIUS           # half a plank's length past the first and the last
+    first, last = -overhang, (slots - 1) * step + overhang
+    count = max(2, int((last - first) / 0.05) + 1)
+    lines = []
+    for k, edge in enumerate((RADIUS - 0.55, RADIUS + 0.55)):
+        points = []
+        for i in range(count):
+            theta = first + (last - first) * i / (count - 1)
+            points.append([round(-RADIUS + edge * math.cos(theta), 4), round(rise * theta / step, 4),
+                           round(edge * math.sin(theta), 4)])
+        lines.append(obj("Guide %d" % k, [comp("LineRenderer", useWorldSpace=False, widthMultiplier=0.09, color=GUIDE,
+                                               positions=points)]))
+    # Beside the holder, at its place: the holder holds nothing but planks.
+    return obj("Guide", [], lines, position=(0, 0, STEP))
+
+
+def track(name, oid, position, circle=None, slots=0, rise=0.0):
     children = [obj("Entry", [], position=(0, 0, 0)), obj("Holder", [], position=(0, 0, STEP))]
     if not circle:
         # A low rail under the places shows the way before any plank is lit.
@@ -326,6 +376,7 @@ def track(name, oid, position, circle=None, slots=0):
         # read, as a point of the holder's space; it stays out of the holder,
         # which holds nothing but planks.
         children.append(obj("Centre", [], oid=oid + "-centre", position=(-RADIUS, 0, 0)))
+        children.append(circle_guide(slots, rise))
         components = [comp("TrackInVironment", circleCenterPos=ref(oid + "-centre"), totalAngle=circle,
                            angleInterval=ARC_STEP)]
     return obj(name, components, children, oid=oid, position=position)
@@ -347,12 +398,15 @@ def character(i, track_id, start, is_player):
     name = "Player" if is_player else "Rival %d" % i
     colour = COLOURS[i]
     spine = figure.spine(cid, "Materials/Character%d" % i, overlays.hat(cid))
-    label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera")],
-                oid=cid + "-name", position=(0, 2.6, 0))
+    label = obj("Name", [comp("TextMesh", text=NAMES[i], color=colour, characterSize=0.5), comp("LookAtCamera"),
+                         comp("NameOnScreen")], oid=cid + "-name", position=(0, 2.6, 0))
     carry = obj("CarryPoint", [], oid=cid + "-carry", position=(0, 1.6, -0.6))
-    # A small flag in the character's colour flies above its name.
-    flag = obj("Flag", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Character%d" % i)],
-               oid=cid + "-flag", position=(0, 3.05, 0), scale=(0.4, 0.24, 0.02))
+    # A small flag in the character's colour flies on a pole above its name.
+    flag = obj("Flag", [], [
+        obj("Pole", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Hat")], position=(-0.2, 0.3, 0),
+            scale=(0.05, 0.6, 0.05)),
+        obj("Cloth", [comp("MeshRenderer", mesh="Box", sharedMaterial="Materials/Character%d" % i)],
+            position=(0.02, 0.48, 0), scale=(0.42, 0.26, 0.03))], oid=cid + "-flag", position=(0, 2.95, 0))
     holder = ref(track_id, "Holder")
     if is_player:
         controller = comp("PlayerController", moveSpeed=0.22, walkSpeed=0.8, delayMoveTime=0.5,
@@ -390,7 +444,7 @@ def level(index):
             tid = "track-%d-%d" % (p, t)
             ids.append(tid)
             lane_objects.append(track("Track %d" % t, tid, (at[0] + (t - (tracks - 1) / 2) * LANE, at[1], at[2]),
-                                      part.get("circle"), part["slots"]))
+                                      part.get("circle"), part["slots"], circle_rise(index)))
         if p == 0:
             # The start area, behind the first part's entries.
             decks.append(scenery.deck("Start Area", (at[0], at[1], -0.9), tracks * LANE + 1, 3))
@@ -444,8 +498,9 @@ def level(index):
                                           {"name": "Ceremony", "cam": ref("ceremony-cam")}])], [
         obj("CameraFollow", [comp("CameraCubeFollowPlayer", followTarget=ref("player"))], oid="camera-follow",
             position=(0, 0, 0)),
+        # Pulled back on a narrow screen until the racers near the player all fit across it.
         obj("Race Camera", [comp("VirtualCamera", follow=ref("camera-follow"), lookAt=ref("camera-follow"),
-                                 followOffset=[0, 11, -13])], oid="race-cam"),
+                                 followOffset=[0, 11, -13]), comp("CameraFitRacers")], oid="race-cam"),
         obj("Ceremony Camera", [comp("VirtualCamera", lookAt=ref("prize-0"))], oid="ceremony-cam", active=False,
             position=(finish_x, finish_y + 4.5, finish_z - 12)),
     ])

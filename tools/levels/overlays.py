@@ -39,7 +39,8 @@ def ui_game_fields():
 
 
 def canvas_components():
-    return [comp("RaceFeedback", hudHeight=2.9),
+    # "+ n" comes up over the flag, clear of the name under it.
+    return [comp("RaceFeedback", hudHeight=4.3),
             comp("UIClickCircleArea", clickCircle=ref("click-circle"), hapticType="Selection")]
 
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -32,6 +34,7 @@ struct LabelFixture {
         label->answerContentText = Add<engine::UIText>(world, "Answer", &label->GameObject(), {750, 100});
         label->judgeText = Add<engine::UIText>(world, "Count", &label->GameObject());
         label->maskImg = Add<engine::UIImage>(world, "Mask", &label->GameObject(), {300, 80});
+        label->markText = Add<engine::UIText>(world, "Mark", &label->GameObject());
         world.Frame(FRAME);
     }
     float MaskWidth() const { return label->maskImg->GameObject().GetComponent<engine::UIRect>()->Width(); }
@@ -74,10 +77,26 @@ TEST(UIAnswerLabel, SweepWidthAndColour) {
         LabelFixture f;
         f.Sweep(c.answer, c.right);
         EXPECT_NEAR(f.MaskWidth(), c.width, 0.01f) << c.answer.size() << " letters";
-        const engine::Color colour = f.label->maskImg->color;
-        EXPECT_EQ(colour.g, c.right ? 1 : 0);
-        EXPECT_EQ(colour.r, c.right ? 0 : 1);
+        EXPECT_EQ(f.label->maskImg->color, c.right ? f.label->rightColor : f.label->wrongColor);
+        EXPECT_EQ(f.label->markText->text, c.right ? "\u2713" : "\u2717") << c.answer.size() << " letters";
     }
+}
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+float Luminance(engine::Color c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+TEST(UIAnswerLabel, RightAndWrongDifferInLightnessNotOnlyInHue) {
+    const UIAnswerLabel label;
+    const float right = Luminance(label.rightColor);
+    const float wrong = Luminance(label.wrongColor);
+    // A red- or green-blind eye still tells them apart: at least 2:1 in contrast.
+    EXPECT_GE((right + 0.05f) / (wrong + 0.05f), 2.0f);
+    // The dark answer text stays readable on either (3:1 or more).
+    const float ink = Luminance({0.12f, 0.12f, 0.16f, 1});
+    EXPECT_GE((wrong + 0.05f) / (ink + 0.05f), 3.0f);
 }
 
 TEST(UIAnswerLabel, ColourIsChosenWhenTheSweepStarts) {
@@ -87,7 +106,7 @@ TEST(UIAnswerLabel, ColourIsChosenWhenTheSweepStarts) {
     f.label->GoMaskImg();
     f.label->answerIsRight = false;
     for (int i = 0; i < 60; ++i) f.world.Frame(FRAME);
-    EXPECT_EQ(f.label->maskImg->color.g, 1);
+    EXPECT_EQ(f.label->maskImg->color, f.label->rightColor);
 }
 
 TEST(TestUIPage, ScaleInThenOutEndsOutWithAnEmptyTipView) {
