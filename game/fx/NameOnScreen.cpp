@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
-#include "util/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void NameOnScreen::Update() {
     // Viewport width per scene unit along the camera's right, at the name's depth.
     const float perUnit = camera->WorldToViewportPoint(centre + right).x - viewport.x;
     if (viewport.z <= 0 || std::abs(perUnit) < 1e-6f) return;
-    const float half = 0.5f * letterWidth * name->characterSize * static_cast<float>(Utf8Length(name->text)) * std::abs(perUnit);
+    const float half = 0.5f * letterWidth * name->characterSize * static_cast<float>(engine::Utf8Length(name->text)) * std::abs(perUnit);
     const float lowest = edgeMargin + half, highest = 1 - edgeMargin - half;
     if (lowest > highest) return;
     const float shift = std::clamp(viewport.x, lowest, highest) - viewport.x;
