@@ -197,6 +197,8 @@ private:
     void MirrorSystemKeyboard();
     // No input reaches the answer while a page covers the game.
     void HoldInputUnderPages() const;
+    // Loads this level again, straight into play or onto its menu; once per level.
+    void ReloadLevel(bool startAtOnce);
     // Once the bank is used up: the level says so and offers restart and home.
     void ShowNoMoreQuestions();
     engine::Routine StartWithoutMenu();

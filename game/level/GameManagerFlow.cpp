@@ -207,18 +207,14 @@ engine::Routine GameManager::HideTipUI() {
     co_await engine::NextFrame();
 }
 
-void GameManager::ReStartGame() {
-    if (isLeaving) return;
-    isLeaving = true;
-    startOnLoad = true;
-    engine::World& world = GetWorld();
-    world.LoadScene(world.ActiveSceneIndex());
-}
+void GameManager::ReStartGame() { ReloadLevel(true); }
 
-void GameManager::GoHome() {
+void GameManager::GoHome() { ReloadLevel(false); }
+
+void GameManager::ReloadLevel(bool startAtOnce) {
     if (isLeaving) return;
     isLeaving = true;
-    startOnLoad = false;
+    startOnLoad = startAtOnce;
     engine::World& world = GetWorld();
     world.LoadScene(world.ActiveSceneIndex());
 }

@@ -1,34 +1,19 @@
 // Every shipped level played whole by the bot, headless: each ends on the
 // succeeded or the failed page without a stuck prompt, with a winner when won.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Played {
-    int exitCode = -1;
-    std::string output;
-};
+using Played = GameRun;
 
 Played PlayScene(int scene, const std::string& dataDir) {
-    const std::string command = "PLANKQUIZ_DATA_DIR='" + dataDir + "' '" PLANKQUIZ_BINARY "' --headless --scene " +
-                                std::to_string(scene) + " --autoplay 0.9 --seed 7 --dump-state 2>&1";
-    Played played;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return played;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) played.output.append(buffer, got);
-    const int status = pclose(pipe);
-    played.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return played;
+    return RunGame("--headless --scene " + std::to_string(scene) + " --autoplay 0.9 --seed 7 --dump-state", dataDir);
 }
 
 class EveryLevel : public testing::TestWithParam<int> {};

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,17 +25,12 @@ struct Played {
 
 Played Play(int scene, int seed, float accuracy) {
     TempDir data("race-end");
-    const std::string command = "PLANKQUIZ_DATA_DIR='" + data.path + "' '" PLANKQUIZ_BINARY "' --headless --scene " +
-                                std::to_string(scene) + " --seed " + std::to_string(seed) + " --autoplay " +
-                                std::to_string(accuracy) + " --linger 8 --dump-state 2>&1";
+    const GameRun game = RunGame("--headless --scene " + std::to_string(scene) + " --seed " + std::to_string(seed) +
+                                     " --autoplay " + std::to_string(accuracy) + " --linger 8 --dump-state",
+                                 data.path);
     Played run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = game.output;
+    run.exitCode = game.exitCode;
     const size_t dump = run.output.find("{\n");
     if (dump != std::string::npos) run.state = nlohmann::json::parse(run.output.substr(dump), nullptr, false);
     std::ifstream events(data.path + "/analytics.jsonl");

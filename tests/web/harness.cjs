@@ -258,12 +258,31 @@ async function winFirstLevel(page, url, t, attempts = 3) {
 
 // After winFirstLevel: the next-level control, then level 2 stored in IndexedDB.
 async function goToTheStoredNextLevel(page) {
+  // Other writes (the options) may have been saved already: wait for one more.
+  const before = await page.evaluate(() => (Module.plankStorageSaved ? Module.plankStorageSaved() : 0));
   await tap(page, 'NextButton');
   await waitForState(page, (s) => s.scene === 1, 'the next level');
-  await waitFor(page, () => Module.plankStorageSaved && Module.plankStorageSaved() > 0, null, 'the stored level in IndexedDB');
+  await waitFor(page, (n) => Module.plankStorageSaved && Module.plankStorageSaved() > n, before, 'the stored level in IndexedDB');
+}
+
+// One server and one browser for a test file, opened before its tests and
+// closed after them: `const env = h.useBrowser(test)`, then env.browser, env.url.
+function useBrowser(test) {
+  const env = { browser: null, served: null, url: null };
+  test.before(async () => {
+    env.served = await serveDist();
+    env.url = env.served.url;
+    env.browser = await launchBrowser();
+  });
+  test.after(async () => {
+    if (env.browser) await env.browser.close();
+    if (env.served) env.served.server.close();
+  });
+  return env;
 }
 
 module.exports = {
+  useBrowser,
   winFirstLevel, goToTheStoredNextLevel,
   PHONE, SMALL_PHONE, SHORT, WAIT_MS, serveDist, launchBrowser, openGame, state, platform, waitFor, waitForState, waitForLog, framesDrawn,
   restingOnScreen, tap, answersFor, screenshotColours,

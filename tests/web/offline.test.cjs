@@ -6,18 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness.cjs');
 
-let served;
-let browser;
-
-test.before(async () => {
-  served = await h.serveDist();
-  browser = await h.launchBrowser();
-});
-
-test.after(async () => {
-  if (browser) await browser.close();
-  if (served) served.server.close();
-});
+const env = h.useBrowser(test);
 
 // Resolves once a service worker controls the page (the first visit's takes over when it activates).
 async function waitForServiceWorker(page) {
@@ -45,17 +34,17 @@ async function answerFirstPrompt(page, log) {
 }
 
 test('offline, a reload starts the game from the cache with the stored level, and a prompt can be answered', async (t) => {
-  const context = await browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
+  const context = await env.browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
   try {
-    const first = await h.openGame(browser, served.url, '?scene=0&seed=7&autoplay=1', context);
+    const first = await h.openGame(env.browser, env.url, '?scene=0&seed=7&autoplay=1', context);
     await waitForServiceWorker(first.page);
-    await h.winFirstLevel(first.page, served.url, t);
+    await h.winFirstLevel(first.page, env.url, t);
     await h.goToTheStoredNextLevel(first.page);
 
     await context.setOffline(true);
     const log = [];
     first.page.on('console', (message) => log.push(message.text()));
-    await first.page.goto(served.url);
+    await first.page.goto(env.url);
     await h.waitFor(first.page, () => window.Module && (Module.plankReady || Module.plankFailed), null, 'the game offline', 2 * h.WAIT_MS);
     assert.equal(await first.page.evaluate(() => Module.plankFailed || null), null, 'the game starts offline');
     assert.equal((await h.state(first.page)).scene, 1, 'the stored level is still there offline');
@@ -66,7 +55,7 @@ test('offline, a reload starts the game from the cache with the stored level, an
 });
 
 test('the install button shows on the menu only while the browser offers installing', async () => {
-  const { context, page } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  const { context, page } = await h.openGame(env.browser, env.url, '?scene=0&seed=7');
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
     const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('install')).display !== 'none');

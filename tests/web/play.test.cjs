@@ -9,18 +9,7 @@ const h = require('./harness.cjs');
 // A screenshot showing fewer colours than this is taken for blank.
 const MIN_COLOURS = 8;
 
-let served;
-let browser;
-
-test.before(async () => {
-  served = await h.serveDist();
-  browser = await h.launchBrowser();
-});
-
-test.after(async () => {
-  if (browser) await browser.close();
-  if (served) served.server.close();
-});
+const env = h.useBrowser(test);
 
 async function assertNotBlank(page, name) {
   const colours = await h.screenshotColours(page, name);
@@ -32,7 +21,7 @@ function player(state) {
 }
 
 test('a level plays by touch: menu, start, typed answer, judgement, planks', async () => {
-  const { context, page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  const { context, page, log } = await h.openGame(env.browser, env.url, '?scene=0&seed=7');
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
     await h.restingOnScreen(page, 'StartButton');
@@ -69,7 +58,7 @@ test('a level plays by touch: menu, start, typed answer, judgement, planks', asy
 });
 
 test('the phone keyboard types through the hidden textarea', async () => {
-  const { context, page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  const { context, page, log } = await h.openGame(env.browser, env.url, '?scene=0&seed=7');
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
     const area = await page.evaluate(() => {
@@ -107,7 +96,7 @@ test('the phone keyboard types through the hidden textarea', async () => {
 });
 
 test('a dismissed phone keyboard comes back with its text when the answer is tapped', async () => {
-  const { context, page } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  const { context, page } = await h.openGame(env.browser, env.url, '?scene=0&seed=7');
   const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id === 'plank-keyboard');
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
@@ -130,7 +119,7 @@ test('a dismissed phone keyboard comes back with its text when the answer is tap
 });
 
 test('hiding the page pauses the game; a lost WebGL context comes back drawn', async () => {
-  const { context, page } = await h.openGame(browser, served.url, '?scene=0&seed=7');
+  const { context, page } = await h.openGame(env.browser, env.url, '?scene=0&seed=7');
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
     const setHidden = (hidden) => page.evaluate((value) => {
@@ -165,8 +154,8 @@ test('hiding the page pauses the game; a lost WebGL context comes back drawn', a
 });
 
 test('a fractional device pixel ratio is kept', async () => {
-  const context = await browser.newContext({ ...h.PHONE, deviceScaleFactor: 2.625 });
-  const { page } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+  const context = await env.browser.newContext({ ...h.PHONE, deviceScaleFactor: 2.625 });
+  const { page } = await h.openGame(env.browser, env.url, '?scene=0&seed=7', context);
   try {
     await h.waitFor(page, () => Module.plankPlatform().framebuffer !== undefined, null, 'the canvas size');
     assert.deepEqual((await h.platform(page)).framebuffer, [Math.round(390 * 2.625), Math.round(844 * 2.625)]);
@@ -176,12 +165,12 @@ test('a fractional device pixel ratio is kept', async () => {
 });
 
 test('a touch starts the sound and a button vibrates the phone', async () => {
-  const context = await browser.newContext(h.PHONE);
+  const context = await env.browser.newContext(h.PHONE);
   await context.addInitScript(() => {
     window.plankVibrations = [];
     navigator.vibrate = (pattern) => { window.plankVibrations.push(pattern); return true; };
   });
-  const { page } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+  const { page } = await h.openGame(env.browser, env.url, '?scene=0&seed=7', context);
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
     await page.touchscreen.tap(200, 100);
@@ -196,8 +185,8 @@ test('a touch starts the sound and a button vibrates the phone', async () => {
 });
 
 test('in a desktop browser the mouse is the finger and the keyboard types', async () => {
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
-  const { page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+  const context = await env.browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
+  const { page, log } = await h.openGame(env.browser, env.url, '?scene=0&seed=7', context);
   try {
     await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
     const start = await h.restingOnScreen(page, 'StartButton');
@@ -216,14 +205,14 @@ test('in a desktop browser the mouse is the finger and the keyboard types', asyn
 // Real time: the bot plays a whole level. Its short form draws at device
 // scale 1, where the level plays out several times faster.
 test('a reload keeps the stored level (IndexedDB)', async (t) => {
-  const context = await browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
+  const context = await env.browser.newContext(h.SHORT ? h.SMALL_PHONE : h.PHONE);
   try {
-    const first = await h.openGame(browser, served.url, '?scene=0&seed=7&autoplay=1', context);
-    await h.winFirstLevel(first.page, served.url, t);
+    const first = await h.openGame(env.browser, env.url, '?scene=0&seed=7&autoplay=1', context);
+    await h.winFirstLevel(first.page, env.url, t);
     await assertNotBlank(first.page, '7-succeeded');
     await h.goToTheStoredNextLevel(first.page);
 
-    await first.page.goto(served.url);
+    await first.page.goto(env.url);
     await h.waitFor(first.page, () => window.Module && Module.plankReady, null, 'the game after the reload', 2 * h.WAIT_MS);
     const reloaded = await h.state(first.page);
     assert.equal(reloaded.scene, 1, 'the stored level chooses the scene after a reload');
@@ -234,9 +223,9 @@ test('a reload keeps the stored level (IndexedDB)', async (t) => {
 });
 
 test('the options page keeps haptics off across a reload (IndexedDB)', async () => {
-  const context = await browser.newContext(h.PHONE);
+  const context = await env.browser.newContext(h.PHONE);
   try {
-    const first = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+    const first = await h.openGame(env.browser, env.url, '?scene=0&seed=7', context);
     await h.waitForState(first.page, (s) => s.game.options && s.game.options.haptics === true, 'the options, haptics on');
     const saved = await first.page.evaluate(() => Module.plankStorageSaved());
     await h.tap(first.page, 'OptionsButton');
@@ -244,7 +233,7 @@ test('the options page keeps haptics off across a reload (IndexedDB)', async () 
     await h.waitForState(first.page, (s) => s.game.options.haptics === false, 'haptics off');
     await h.waitFor(first.page, (before) => Module.plankStorageSaved() > before, saved, 'the options saved to IndexedDB');
 
-    await first.page.goto(served.url);
+    await first.page.goto(env.url);
     await h.waitFor(first.page, () => window.Module && Module.plankReady, null, 'the game after the reload', 2 * h.WAIT_MS);
     const reloaded = await h.waitForState(first.page, (s) => s.game.options, 'the options after the reload');
     assert.equal(reloaded.game.options.haptics, false, 'the option was kept');

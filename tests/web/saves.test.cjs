@@ -5,18 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness.cjs');
 
-let served;
-let browser;
-
-test.before(async () => {
-  served = await h.serveDist();
-  browser = await h.launchBrowser();
-});
-
-test.after(async () => {
-  if (browser) await browser.close();
-  if (served) served.server.close();
-});
+const env = h.useBrowser(test);
 
 // What the game does when it stores the level: write the file, report it.
 async function storeLevel(page, level) {
@@ -31,7 +20,7 @@ async function storeLevel(page, level) {
 
 // The level a fresh visit finds stored.
 async function storedLevel(context) {
-  const visit = await h.openGame(browser, served.url, '', context);
+  const visit = await h.openGame(env.browser, env.url, '', context);
   const text = await visit.page.evaluate(() => {
     try { return FS.readFile(Module.plankStorage.folder + '/settings.json', { encoding: 'utf8' }); } catch (e) { return '{}'; }
   });
@@ -40,10 +29,10 @@ async function storedLevel(context) {
 }
 
 test('a second tab never lowers the stored level', async () => {
-  const context = await browser.newContext(h.PHONE);
+  const context = await env.browser.newContext(h.PHONE);
   try {
-    const older = await h.openGame(browser, served.url, '?scene=0', context);
-    const newer = await h.openGame(browser, served.url, '?scene=0', context);
+    const older = await h.openGame(env.browser, env.url, '?scene=0', context);
+    const newer = await h.openGame(env.browser, env.url, '?scene=0', context);
     await storeLevel(newer.page, 5);
     await storeLevel(older.page, 1);
     assert.equal(await storedLevel(context), 5, 'the older tab kept the higher level');
@@ -55,9 +44,9 @@ test('a second tab never lowers the stored level', async () => {
 });
 
 test('a failed first load never writes over the stored progress', async () => {
-  const context = await browser.newContext(h.PHONE);
+  const context = await env.browser.newContext(h.PHONE);
   try {
-    const first = await h.openGame(browser, served.url, '?scene=0', context);
+    const first = await h.openGame(env.browser, env.url, '?scene=0', context);
     await storeLevel(first.page, 4);
     await first.page.close();
 
@@ -68,7 +57,7 @@ test('a failed first load never writes over the stored progress', async () => {
     await broken.addInitScript(() => {
       indexedDB.open = () => { throw new Error('blocked for the test'); };
     });
-    await broken.goto(served.url + '?scene=0');
+    await broken.goto(env.url + '?scene=0');
     await broken.waitForFunction(() => window.Module && Module.plankReady, null, { timeout: 60000 });
     assert.equal(await broken.evaluate(() => Module.plankStorageFailed()), true);
     assert.ok(log.some((line) => line.includes('keeps its progress in memory only')), log.join('\n'));
@@ -86,9 +75,9 @@ test('a failed first load never writes over the stored progress', async () => {
 });
 
 test('hiding the page flushes what was written', async () => {
-  const context = await browser.newContext(h.PHONE);
+  const context = await env.browser.newContext(h.PHONE);
   try {
-    const visit = await h.openGame(browser, served.url, '?scene=0', context);
+    const visit = await h.openGame(env.browser, env.url, '?scene=0', context);
     const before = await visit.page.evaluate(() => Module.plankStorageSaved());
     await visit.page.evaluate(() => {
       const storage = Module.plankStorage;

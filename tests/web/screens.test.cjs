@@ -7,18 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness.cjs');
 
-let served;
-let browser;
-
-test.before(async () => {
-  served = await h.serveDist();
-  browser = await h.launchBrowser();
-});
-
-test.after(async () => {
-  if (browser) await browser.close();
-  if (served) served.server.close();
-});
+const env = h.useBrowser(test);
 
 const KEYS = 'QWERTYUIOPASDFGHJKLZXCVBNM'.split('').map((letter) => 'Key ' + letter).concat(['DeleteKey', 'ConfirmKey']);
 const DESKTOP = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
@@ -36,8 +25,8 @@ function inside(point, viewport) {
 }
 
 async function startLevel(profile) {
-  const context = await browser.newContext(profile);
-  const { page, log } = await h.openGame(browser, served.url, '?scene=0&seed=7', context);
+  const context = await env.browser.newContext(profile);
+  const { page, log } = await h.openGame(env.browser, env.url, '?scene=0&seed=7', context);
   await h.waitForState(page, (s) => s.game.pages && s.game.pages.menu.state, 'the menu');
   const start = await h.restingOnScreen(page, 'StartButton');
   if (profile.hasTouch) await page.touchscreen.tap(start.x, start.y);
