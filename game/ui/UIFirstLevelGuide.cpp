@@ -54,6 +54,8 @@ void UIFirstLevelGuide::Update() {
 }
 
 bool UIFirstLevelGuide::Due() {
+    // A player who answers before the first tip comes knows how already.
+    if (next == 0 && answered) next = 1;
     if (next == 0) return sincePage >= firstTipDelay;
     if (sinceTip < tipInterval) return false;
     const GameManager& game = *GameManager::instance.Get();
@@ -84,7 +86,8 @@ bool UIFirstLevelGuide::BumpNear() const {
 }
 
 void UIFirstLevelGuide::ShowNext() {
-    if (next == 0) {
+    if (!started) {
+        started = true;
         engine::Settings::SetInt(SETTING_KEY, 1);
         SetShown(skipArea, true);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Three short tips for a new player on the first level, each at its moment:
-//   1. `firstTipDelay` seconds after the game page comes in: how to answer;
+//   1. `firstTipDelay` seconds after the game page comes in: how to answer
+//      (left out when the player has answered already);
 //   2. once the first answer has been judged (its planks come, or the next
 //      prompt does): longer answers give more planks;
 //   3. when a rival comes within `bumpDistance` of the player, a character is
@@ -49,6 +50,8 @@ private:
     void End();
 
     bool running = false;
+    // The first tip has come up.
+    bool started = false;
     int next = 0;
     float sincePage = 0;
     float sinceTip = 0;

@@ -82,6 +82,17 @@ TEST(UIFirstLevelGuide, TheSecondAnswerBringsTheLastTipWithoutABump) {
     EXPECT_TRUE(level.Logged(BUMP));
 }
 
+TEST(UIFirstLevelGuide, AnAnswerBeforeTheFirstTipLeavesItOut) {
+    Guided level;
+    level.Start();
+    level.Seconds(0.3f);
+    level.Answer("CAT");
+    level.Seconds(6);
+    EXPECT_FALSE(level.Logged(HOW));
+    EXPECT_TRUE(level.Logged(LONGER));
+    EXPECT_EQ(engine::Settings::GetInt(UIFirstLevelGuide::SETTING_KEY, 0), 1);
+}
+
 TEST(UIFirstLevelGuide, ATapOnATipSkipsTheGuide) {
     Guided level;
     level.Start();
