@@ -5,6 +5,7 @@
 #include "engine/tweening/Tweening.h"
 #include "level/GameManager.h"
 #include "planks/Contest.h"
+#include "planks/KnockOutRecord.h"
 #include "race/Characters.h"
 #include "race/EnemyController.h"
 #include "race/Finish.h"
@@ -41,6 +42,7 @@ void EnemyCollider::PlayerReset(engine::ObjectRef player) {
     engine::SceneObject* object = player.Get();
     PlayerController* p = object ? object->GetComponent<PlayerController>() : nullptr;
     if (!p) return;
+    KnockOutRecord::Note(*object, GameObject());
     p->isDead = true;
     if (engine::SceneObject* name = p->playerName.Get()) name->SetActive(false);
     if (engine::SceneObject* flag = p->playerNationalFlag.Get()) flag->SetActive(false);

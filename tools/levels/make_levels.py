@@ -18,6 +18,7 @@ import figure
 import landmarks
 import overlays
 import scenery
+import standing
 import themes
 from scene_kit import WHITE, button, comp, image, label, listener, obj, page, rect, ref, stretch, text
 
@@ -116,6 +117,7 @@ def menu_page():
         button("StartButton", "START", (0, -320), (560, 170), [1, 0.62, 0.16, 1],
                [listener("game-manager", "GameManager", "StartGame"), listener("page-menu", "UIPage", "Out")]),
         extra_pages.menu_options_button(),
+        standing.level_map(),
     ], active=True, listeners_out=[listener("menu-cam", "SceneObject", "SetActive", False)])
 
 
@@ -213,8 +215,9 @@ def game_page():
     keyboard = keyboard_panel("input-answer")
     # The prompt, the answers and the tips hold to the top of the screen and
     # the keys to the bottom, the race in view between them on a tall phone.
-    bands = [band("Top", 1, panels), band("Bottom", 0, [keyboard]), band("TopOver", 1, over + corner)]
-    return page("GamePage", "page-game", under + bands, active=False, dim=0,
+    bands = [band("Top", 1, panels), band("Bottom", 0, [keyboard]),
+             band("TopOver", 1, over + corner + [standing.progress_strip(), standing.guide()])]
+    return page("GamePage", "page-game", [standing.totals_area()] + under + bands, active=False, dim=0,
                 listeners_in=[listener("canvas", "RaceFeedback", "AnnounceLevel")]), judge_refs
 
 
@@ -228,7 +231,7 @@ def canvas():
     failed = result_page("FailedPage", "page-failed", "KNOCKED OUT!", [
         button("RestartButton", "TRY AGAIN", (0, -600), (560, 170), [0.9, 0.3, 0.3, 1],
                [listener("game-manager", "GameManager", "ReStartGame")]),
-        home_button("FailedHomeButton", (0, -790))])
+        home_button("FailedHomeButton", (0, -790)), standing.knock_out_reason()])
     # On a prize place the way on; off it, the level again at once, or the menu.
     advance = obj("AdvanceButtons", [stretch()], [
         button("NextButton", "NEXT LEVEL", (0, -560), (560, 170), [0.3, 0.8, 0.35, 1],
@@ -243,6 +246,7 @@ def canvas():
                             buttons=[advance, retry],
                             extras=[comp("UIResultButtons", advanceButtons=ref("advance-buttons"),
                                          retryButtons=ref("retry-buttons"))])
+    standing.record_on_finish(succeeded)
     ui_manager = comp("UIManager", goMaskImgTime=0.6, titleUI=ref("title-panel"), inputObjUI=ref("input"),
                       keybordUI=None, judgeAnswerUI=ref("judge-panel"), tipUI=ref("tip-bar"),
                       tipContentTextPrefab="TipEntry", commaSymbolPrefab="TipComma", tipContentText=ref("tip-content"),
@@ -254,7 +258,7 @@ def canvas():
     screen_fit = comp("UIScreenFit", onScreenKeys=ref("keyboard"), turnPage=ref("page-turn"))
     return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 1920], scaleMode="Expand"), comp("UIRect"), ui_game,
                           ui_manager, screen_fit, comp("UITextScaler")]
-               + overlays.canvas_components() + extra_pages.canvas_components(),
+               + overlays.canvas_components() + extra_pages.canvas_components() + standing.canvas_components(),
                [overlays.touch_catcher(), game, menu_page(), failed, succeeded, final_page(), extra_pages.pause_page(),
                 extra_pages.no_questions_page(), extra_pages.options_page(), extra_pages.turn_page(),
                 overlays.click_circle()], oid="canvas")
@@ -562,6 +566,7 @@ def main():
     write("assets/templates/Bridge.json", plank_template())
     write("assets/templates/PopTipItem.json", overlays.pop_tip_item_template())
     write("assets/templates/HudItem.json", overlays.hud_item_template())
+    write("assets/templates/GuideTipItem.json", standing.guide_tip_template())
     for relative, material in {**figure.MATERIALS, **scenery.MATERIALS, **themes.materials()}.items():
         write("assets/resources/" + relative, material)
     for i, colour in enumerate(COLOURS):
