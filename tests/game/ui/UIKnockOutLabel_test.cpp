@@ -46,7 +46,8 @@ TEST(UIKnockOutLabel, AKnockOutNamesTheRivalAndBothTotals) {
     kai.GetComponent<EnemyController>()->totalBridge = 9;
     level.Game().player->GetComponent<PlayerController>()->totalBridge = 7;
     kai.GetComponent<EnemyCollider>()->OnTriggerEnter(level.Object("Player"));
-    level.Frames(2);
+    // The failed page fades in once the keys and the pop tips have gone.
+    level.Seconds(1);
     ASSERT_TRUE(UIGame::instance->pageFailed->State());
     EXPECT_NE(level.FailedPageText().find("FailedPage/Reason \"KAI HAD 9 PLANKS, YOU HAD 7\""), std::string::npos)
         << level.FailedPageText();
@@ -65,6 +66,7 @@ TEST(UIKnockOutLabel, APlatformKnockOutCountsThePlanksCarriedBeforeTheyFell) {
     luna.GetComponent<EnemyCollider>()->OnTriggerEnter(level.Object("Player"));
     level.Frames(2);
     EXPECT_EQ(player.playerCarryBridgePos->transform.ChildCount(), 0) << "the player's planks fell";
+    level.Seconds(1);
     EXPECT_NE(level.FailedPageText().find("FailedPage/Reason \"LUNA CARRIED 4 PLANKS, YOU CARRIED 3\""), std::string::npos)
         << level.FailedPageText();
 }
