@@ -73,6 +73,14 @@ public:
     }
     // Replaces the bank before the first frame shuffles it.
     void UseBank(std::vector<TitleAndAnswer::TestClass> bank) { Game().titleAndAnswerList = std::move(bank); }
+    // The race under way on `bank`, the rivals answering nothing (no AI), half a second after START.
+    void StartRaceOn(std::vector<TitleAndAnswer::TestClass> bank) {
+        UseBank(std::move(bank));
+        Game().isAi = false;
+        Frames(1);
+        Tap("StartButton");
+        Seconds(0.5f);
+    }
 
     std::string Answer() const { return Ui().inputObjUI->contentText->text; }
     std::string LetterCount() const {

@@ -30,13 +30,7 @@ TEST(UIKnockOutLabel, TheReasonNamesTheRuleThatDecided) {
 }
 
 struct Racing : LevelFixture {
-    Racing() {
-        UseBank({{"a pet", {"cat"}}});
-        Game().isAi = false;
-        Frames(1);
-        Tap("StartButton");
-        Seconds(0.5f);
-    }
+    Racing() { StartRaceOn({{"a pet", {"cat"}}}); }
     std::string FailedPageText() const { return engine::DescribeUi(UIGame::instance->pageFailed->GameObject()); }
 };
 

@@ -15,13 +15,7 @@
 namespace {
 
 struct Racing : LevelFixture {
-    Racing() {
-        UseBank({{"a pet", {"cat"}}, {"a fruit", {"pear"}}});
-        Game().isAi = false;
-        Frames(1);
-        Tap("StartButton");
-        Seconds(0.5f);
-    }
+    Racing() { StartRaceOn({{"a pet", {"cat"}}, {"a fruit", {"pear"}}}); }
     UIRaceProgress& Strip() const { return *Object("Progress").GetComponent<UIRaceProgress>(); }
     std::string Place() const { return Strip().placeText->text; }
     // How far along the line dot i stands, 0 to 1.

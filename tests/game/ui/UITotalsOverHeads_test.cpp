@@ -41,13 +41,7 @@ TEST(UITotalsOverHeads, SpreadingClimbsClearOfWhatIsInTheWay) {
 }
 
 struct Racing : LevelFixture {
-    Racing() {
-        UseBank({{"a pet", {"cat"}}, {"a fruit", {"pear"}}});
-        Game().isAi = false;
-        Frames(1);
-        Tap("StartButton");
-        Seconds(0.5f);
-    }
+    Racing() { StartRaceOn({{"a pet", {"cat"}}, {"a fruit", {"pear"}}}); }
     engine::SceneObject& Total(const std::string& racer) const { return Object("Total " + racer); }
     std::string TotalText(const std::string& racer) const {
         return Total(racer).GetComponentInChildren<engine::UIText>()->text;
