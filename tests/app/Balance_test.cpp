@@ -1,7 +1,4 @@
 // plankquiz --balance: every level, every profile, one table.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -9,21 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "Balance.h"
+#include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 TEST(Balance, OneSeedGivesEveryLevelAndProfileARowAndTheTargets) {
+#ifdef PLANKQUIZ_SANITIZED
+    // 96 whole levels: under the sanitizers about an hour of CPU; the normal build runs it.
+    GTEST_SKIP() << "the balance run is left to the normal build";
+#endif
     TempDir data("balance");
-    const std::string command = "PLANKQUIZ_DATA_DIR='" + data.path + "' '" PLANKQUIZ_BINARY "' --balance 1 --jobs 4 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const GameRun run = RunGame("--balance 1 --jobs 4", data.path);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& output = run.output;
 
     const std::vector<BalanceProfile> profiles = BalanceProfiles();
     ASSERT_EQ(profiles.size(), 8u);

@@ -89,11 +89,11 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 }
 
 // Every level at every accuracy with three seeds; under the sanitizers, where
-// a level plays some 25 times slower, one seed at two accuracies.
+// a level plays some 25 times slower (and CI may have two cores), every
+// other level with one seed and one accuracy.
 #ifdef PLANKQUIZ_SANITIZED
 INSTANTIATE_TEST_SUITE_P(Levels, RaceEnd,
-                         testing::Combine(testing::Range(0, 12), testing::Values(7), testing::Values(0.3f, 0.9f)),
-                         CaseName);
+                         testing::Combine(testing::Range(0, 12, 2), testing::Values(7), testing::Values(0.9f)), CaseName);
 #else
 INSTANTIATE_TEST_SUITE_P(Levels, RaceEnd,
                          testing::Combine(testing::Range(0, 12), testing::Values(3, 7, 11),
