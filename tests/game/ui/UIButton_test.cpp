@@ -245,11 +245,7 @@ TEST(UIButtonInTheLevel, KeysAndButtonsGiveFeedbackAndStillWork) {
         std::string error;
         const std::shared_ptr<AudioData> sound = engine::LoadAsset<AudioData>(name, error);
         EXPECT_TRUE(sound) << error;
-        int count = 0;
-        for (const engine::Ref<AudioUnit>& unit : AudioManager::Instance()->audioUnits) {
-            count += unit && unit->GetAudioData() == sound && unit->IsPlaying() ? 1 : 0;
-        }
-        return count;
+        return sound ? AudioManager::Instance()->PlayingUnitsOf(*sound) : 0;
     };
     const struct {
         const char* object;
