@@ -114,7 +114,8 @@ int RunHeadless(const Options& o) {
             world.Frame(frameTime);
         }
         script.AfterFrame();
-        musicPeak = std::max(musicPeak, MusicUnitsPlaying());
+        // Only the dump shows it, so only a dumped run counts it each frame.
+        if (o.dumpState) musicPeak = std::max(musicPeak, MusicUnitsPlaying());
     }
     const auto dump = [&] {
         nlohmann::ordered_json state = engine::DumpWorld(world);
