@@ -10,9 +10,9 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/backend/desktop/gl/Renderer.h"
-#include "engine/backend/desktop/gl/Screenshot.h"
-#include "engine/backend/desktop/openal/OpenALBackend.h"
+#include "engine/backend/gl/Renderer.h"
+#include "engine/backend/gl/Screenshot.h"
+#include "engine/backend/openal/OpenALBackend.h"
 #include "engine/backend/desktop/window/Window.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"

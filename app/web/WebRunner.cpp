@@ -11,7 +11,7 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/desktop/openal/OpenALBackend.h"
+#include "engine/backend/openal/OpenALBackend.h"
 #include "engine/backend/web/WebAudio.h"
 #include "engine/backend/web/WebCanvas.h"
 #include "engine/backend/web/WebEvents.h"

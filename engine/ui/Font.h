@@ -1,6 +1,6 @@
 #pragma once
-// TrueType fonts for measuring labels, and later for the renderer's glyph
-// atlas. Sizes are in canvas units per em (a font size of 40 makes the em
+// TrueType fonts for measuring labels and for the renderer's glyph atlas
+// (engine/backend/gl/GlyphAtlas). Sizes are in canvas units per em (a font size of 40 makes the em
 // square 40 units tall), so widths come out in canvas units.
 //
 // A font whose file cannot be read still measures: every code point advances

@@ -1,7 +1,6 @@
 #pragma once
 // Layout that follows content: components that size or place rectangles
-// from what they hold (a self-sizing label today; row layouts or fitters
-// later) implement ILayoutController, and RebuildLayoutImmediate runs them
+// from what they hold (the self-sizing label) implement ILayoutController, and RebuildLayoutImmediate runs them
 // over a subtree at once instead of waiting for their own next update.
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <emscripten/html5.h>
 
-#include "engine/backend/desktop/gl/Renderer.h"
+#include "engine/backend/gl/Renderer.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // The WebGL 2 context on #canvas (OpenGL ES 3.0, what the desktop renderer
-// in engine/backend/desktop/gl keeps to) and the renderer drawing into it.
+// in engine/backend/gl keeps to) and the renderer drawing into it.
 // A lost context (the browser reclaims the GPU, a phone backgrounds the tab)
 // draws nothing until the browser restores it; then the renderer is built
 // again, since every GL object died with the old context, and the scene is

@@ -2,7 +2,7 @@
 // Bounding spheres of meshes in the world and the view volumes they are
 // tested against, so that draws nobody would see are never submitted (on a
 // software renderer every draw costs the main thread its vertex work).
-#include "engine/backend/desktop/gl/MeshCache.h"
+#include "engine/backend/gl/MeshCache.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // empty (the frame then shows what it had; the next one is right again).
 #include <unordered_map>
 
-#include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/backend/gl/GlApi.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 // one fragment output, no implicit int/float conversions).
 #include <string>
 
-#include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/backend/gl/GlApi.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/backend/gl/GlApi.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/backend/desktop/gl/ShadowMap.h"
+#include "engine/backend/gl/ShadowMap.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/gl/Shader.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 

@@ -10,11 +10,11 @@
 //            back to front (fully transparent ones are skipped).
 #include <vector>
 
-#include "engine/backend/desktop/gl/Culling.h"
-#include "engine/backend/desktop/gl/GlApi.h"
-#include "engine/backend/desktop/gl/MeshCache.h"
-#include "engine/backend/desktop/gl/SceneQuads.h"
-#include "engine/backend/desktop/gl/ShadowMap.h"
+#include "engine/backend/gl/Culling.h"
+#include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/MeshCache.h"
+#include "engine/backend/gl/SceneQuads.h"
+#include "engine/backend/gl/ShadowMap.h"
 #include "engine/core/Math.h"
 #include "engine/render/Environment.h"
 

@@ -1,10 +1,10 @@
-#include "engine/backend/desktop/gl/QuadBatch.h"
+#include "engine/backend/gl/QuadBatch.h"
 
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/gl/Shader.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // changing the matrix, the scissor or the depth state.
 #include <vector>
 
-#include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/backend/gl/GlApi.h"
 #include "engine/core/Math.h"
 
 namespace engine {

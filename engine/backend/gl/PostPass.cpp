@@ -1,8 +1,8 @@
-#include "engine/backend/desktop/gl/PostPass.h"
+#include "engine/backend/gl/PostPass.h"
 
 #include <algorithm>
 
-#include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/gl/Shader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/PostProcessVolume.h"

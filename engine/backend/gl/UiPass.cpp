@@ -1,13 +1,13 @@
-#include "engine/backend/desktop/gl/UiPass.h"
+#include "engine/backend/gl/UiPass.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/backend/desktop/gl/GlApi.h"
-#include "engine/backend/desktop/gl/GlyphAtlas.h"
-#include "engine/backend/desktop/gl/QuadBatch.h"
+#include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/GlyphAtlas.h"
+#include "engine/backend/gl/QuadBatch.h"
 #include "engine/core/World.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,8 @@
-#include "engine/backend/desktop/gl/GlyphAtlas.h"
+#include "engine/backend/gl/GlyphAtlas.h"
 
 #include <vector>
 
-#include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/gl/Shader.h"
 #include "engine/ui/Font.h"
 
 namespace engine {

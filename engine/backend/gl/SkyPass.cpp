@@ -1,10 +1,10 @@
-#include "engine/backend/desktop/gl/SkyPass.h"
+#include "engine/backend/gl/SkyPass.h"
 
 #include <algorithm>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/gl/Shader.h"
 
 namespace engine {
 

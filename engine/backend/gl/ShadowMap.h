@@ -7,9 +7,9 @@
 // and four taps around, for soft edges.
 #include <vector>
 
-#include "engine/backend/desktop/gl/Culling.h"
-#include "engine/backend/desktop/gl/GlApi.h"
-#include "engine/backend/desktop/gl/MeshCache.h"
+#include "engine/backend/gl/Culling.h"
+#include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/MeshCache.h"
 #include "engine/core/Math.h"
 
 namespace engine {

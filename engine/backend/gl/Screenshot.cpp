@@ -1,8 +1,8 @@
-#include "engine/backend/desktop/gl/Screenshot.h"
+#include "engine/backend/gl/Screenshot.h"
 
 #include <vector>
 
-#include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/backend/gl/GlApi.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>

@@ -1,4 +1,4 @@
-#include "engine/backend/desktop/gl/ScenePass.h"
+#include "engine/backend/gl/ScenePass.h"
 
 #include <cmath>
 
@@ -8,9 +8,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backend/desktop/gl/GlyphAtlas.h"
-#include "engine/backend/desktop/gl/QuadBatch.h"
-#include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/gl/GlyphAtlas.h"
+#include "engine/backend/gl/QuadBatch.h"
+#include "engine/backend/gl/Shader.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/render/Environment.h"

@@ -1,4 +1,4 @@
-#include "engine/backend/desktop/gl/MeshShapes.h"
+#include "engine/backend/gl/MeshShapes.h"
 
 #include <cmath>
 

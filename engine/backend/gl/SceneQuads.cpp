@@ -1,4 +1,4 @@
-#include "engine/backend/desktop/gl/SceneQuads.h"
+#include "engine/backend/gl/SceneQuads.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/backend/desktop/gl/GlyphAtlas.h"
-#include "engine/backend/desktop/gl/QuadBatch.h"
+#include "engine/backend/gl/GlyphAtlas.h"
+#include "engine/backend/gl/QuadBatch.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"

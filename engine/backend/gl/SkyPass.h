@@ -3,7 +3,7 @@
 // view directions: the horizon colour (also the scene's fog colour, so the
 // far sea melts into it) deepening to the zenith colour overhead, a little
 // darker again below the horizon, and the sun's disc and glow where it is.
-#include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/backend/gl/GlApi.h"
 #include "engine/core/Math.h"
 #include "engine/render/Environment.h"
 

@@ -1,4 +1,4 @@
-#include "engine/backend/desktop/openal/OpenALBackend.h"
+#include "engine/backend/openal/OpenALBackend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

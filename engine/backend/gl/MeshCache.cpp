@@ -1,8 +1,8 @@
-#include "engine/backend/desktop/gl/MeshCache.h"
+#include "engine/backend/gl/MeshCache.h"
 
 #include <cstddef>
 
-#include "engine/backend/desktop/gl/MeshShapes.h"
+#include "engine/backend/gl/MeshShapes.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/backend/desktop/gl/Culling.h"
+#include "engine/backend/gl/Culling.h"
 
 #include <algorithm>
 

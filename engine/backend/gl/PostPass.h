@@ -4,7 +4,7 @@
 // colour grade (a little more contrast and saturation, warmer lights, cooler
 // shadows) and a vignette, blended in by the volume's weight. The UI is drawn
 // afterwards, straight onto the screen, so it is never graded.
-#include "engine/backend/desktop/gl/GlApi.h"
+#include "engine/backend/gl/GlApi.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/backend/desktop/gl/Shader.h"
+#include "engine/backend/gl/Shader.h"
 
 #include <vector>
 
