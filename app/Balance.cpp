@@ -26,6 +26,11 @@
 #include "engine/services/SocialSdk.h"
 #include "level/GameManager.h"
 #include "ui/GameOptions.h"
+#include "fx/CameraFitRacers.h"
+#include "fx/LookAtCamera.h"
+#include "fx/NameOnScreen.h"
+#include "ui/UIRaceProgress.h"
+#include "ui/UITotalsOverHeads.h"
 
 namespace {
 
@@ -170,6 +175,14 @@ int PlayInProcesses(const std::vector<BalanceProfile>& profiles, int seeds, int 
             if (child < 0 && next == 1) return -1;
             if (child < 0) return 1;
             if (child == 0) {
+                // Its own folder for the options and settings it stores: the
+                // levels run at once, with different difficulties.
+                const std::string own = dir + "/run" + std::to_string(level);
+                std::error_code ec;
+                std::filesystem::create_directory(own, ec);
+                setenv("PLANKQUIZ_DATA_DIR", own.c_str(), 1);
+                setenv("PLANKQUIZ_CONFIG_DIR", own.c_str(), 1);
+                engine::Settings::Reload();
                 std::ofstream file(dir + "/level" + std::to_string(level) + ".txt");
                 file << PlayLevelRows(level, profiles, seeds);
                 file.close();
@@ -277,6 +290,25 @@ void PrintTargets(std::ostream& out, const std::vector<BalanceProfile>& profiles
 
 }  // namespace
 
+namespace {
+
+template <class T>
+void SwitchOff(engine::World& world) {
+    for (engine::Component* c : world.ComponentsOfType<T>()) c->SetEnabled(false);
+}
+
+}  // namespace
+
+void QuietDisplay(engine::World& world) {
+    // Labels over the heads and along the progress strip, names kept on
+    // screen and turned to the camera, the camera's pull-back.
+    SwitchOff<UITotalsOverHeads>(world);
+    SwitchOff<UIRaceProgress>(world);
+    SwitchOff<NameOnScreen>(world);
+    SwitchOff<LookAtCamera>(world);
+    SwitchOff<CameraFitRacers>(world);
+}
+
 std::vector<BalanceProfile> BalanceProfiles() {
     return {Profile("1.0 random", 1.0f, AnswerChoice::Random, Difficulty::Normal),
             Profile("0.8 random", 0.8f, AnswerChoice::Random, Difficulty::Normal),
@@ -288,7 +320,7 @@ std::vector<BalanceProfile> BalanceProfiles() {
             Profile("1.0 random Hard", 1.0f, AnswerChoice::Random, Difficulty::Hard)};
 }
 
-BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned long long seed) {
+BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned long long seed, bool quiet) {
     engine::Settings::SetIntForRun("Level", level);
     GameOptions::Values options;
     options.difficulty = profile.difficulty;
@@ -304,6 +336,7 @@ BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned 
         play.stuck = true;
         return play;
     }
+    if (quiet) QuietDisplay(world);
     AutoPlayer& bot = world.Own(std::make_unique<AutoPlayer>(world, profile.bot, seed), {engine::FramePhase::Input});
     // The game's own frame rate: the race's outcome depends on it.
     constexpr float FRAME = 1.0f / 60;

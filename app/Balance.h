@@ -36,8 +36,16 @@ struct BalancePlay {
     double humanSeconds = 0;
 };
 
-// Plays scene `level` once, headless and seeded, in this process.
-BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned long long seed);
+namespace engine {
+class World;
+}
+// Switches off the work in a loaded level that only shows the race and cannot
+// change its outcome (it draws no random numbers and moves nothing the race reads).
+void QuietDisplay(engine::World& world);
+
+// Plays scene `level` once, headless and seeded, in this process; `quiet`
+// without the display work (QuietDisplay), to the same result.
+BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned long long seed, bool quiet = true);
 
 // Returns the process exit code: 0, 1 when a level's runs failed, 2 when none can be made.
 int RunBalance(const Options& options);

@@ -38,7 +38,9 @@ void UITextScaler::SetScale(float value) {
 }
 
 void UITextScaler::Update() {
-    if (!collected) return;
+    // At a scale of 1 every label already holds its authored size (SetScale
+    // put it there and nothing else writes a label's size): nothing to fit.
+    if (!collected || scale == 1) return;
     // Labels made since (tips, pop tips, HUD items) join at their authored size.
     if (scale != 1) Collect();
     for (Label& label : labels) Fit(label);

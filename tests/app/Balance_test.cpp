@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Balance.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Settings.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 
@@ -51,6 +55,45 @@ TEST(Balance, OneSeedGivesEveryLevelAndProfileARowAndTheTargets) {
     EXPECT_EQ(rows, 12 * 8) << output;
     EXPECT_EQ(courses, 12) << output;
     EXPECT_EQ(targets, 6) << output;
+}
+
+// The balance plays without the display work (labels over heads, names
+// kept on screen, the camera's pull-back): each play must end exactly as the
+// full game's, to the frame, or the table would not be the game's.
+TEST(Balance, QuietPlaysEndExactlyAsFullOnes) {
+#ifdef PLANKQUIZ_SANITIZED
+    GTEST_SKIP() << "whole levels are left to the normal build";
+#endif
+    TempDir data("balance-quiet");
+    setenv("PLANKQUIZ_DATA_DIR", data.path.c_str(), 1);
+    setenv("PLANKQUIZ_CONFIG_DIR", data.path.c_str(), 1);
+    engine::Settings::Reload();
+    const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
+    const std::vector<BalanceProfile> profiles = BalanceProfiles();
+    // Levels with shared lanes, a ring and the longest course; right, weak and Hard players.
+    const struct {
+        int level;
+        size_t profile;
+        unsigned long long seed;
+    } cases[] = {{0, 0, 1}, {2, 0, 3}, {4, 2, 2}, {7, 7, 5}, {11, 1, 4}};
+    for (const auto& c : cases) {
+        const BalancePlay quiet = PlayBalanceLevel(c.level, profiles[c.profile], c.seed, true);
+        const BalancePlay full = PlayBalanceLevel(c.level, profiles[c.profile], c.seed, false);
+        const std::string which = "level " + std::to_string(c.level + 1) + " " + profiles[c.profile].name + " seed " +
+                                  std::to_string(c.seed);
+        EXPECT_FALSE(full.stuck) << which;
+        EXPECT_EQ(quiet.first, full.first) << which;
+        EXPECT_EQ(quiet.prize, full.prize) << which;
+        EXPECT_EQ(quiet.knocked, full.knocked) << which;
+        EXPECT_EQ(quiet.rivalFirst, full.rivalFirst) << which;
+        EXPECT_EQ(quiet.stuck, full.stuck) << which;
+        EXPECT_EQ(quiet.answers, full.answers) << which;
+        EXPECT_EQ(quiet.humanSeconds, full.humanSeconds) << which;
+    }
+    engine::SetLogSink(previous);
+    unsetenv("PLANKQUIZ_DATA_DIR");
+    unsetenv("PLANKQUIZ_CONFIG_DIR");
+    engine::Settings::Reload();
 }
 
 }  // namespace

@@ -306,32 +306,42 @@ SAFE_COLOURS = [[0.3, 0.64, 0.82, 1], [0.58, 0.26, 0, 1], [0.5, 0.81, 0.73, 1], 
                 [0.64, 0.38, 0.52, 1]]
 
 
+# Where lanes cross: the rivals starting on the outer lanes (0 and 3) may
+# move over to the lane beside them (1 and 4) and race its rival there; the
+# player's middle lane stays its own.
+PAIRS = [2, 1, 1, 2, 1]
 RADIUS = 3.0        # of every circular track (GameManager.radius)
 ARC_STEP = 18.0     # degrees between neighbouring planks on a circle
 
 
 def course_shape(index):
-    """The parts of a level, in running order. Every character keeps a lane of
-    its own through the opening parts (four parts in the first levels, one in
-    the last), so the field has spread before lanes are shared; each level
-    brings a shape the one before did not have (a road that splits and
-    rejoins from level 3, a half ring from 4, wide lanes that narrow from 6,
+    """The parts of a level, in running order. The player keeps a lane of its
+    own through the opening parts (four of them, made of wider ones from the
+    fifth level), where the rivals of the outer lanes may cross over and race
+    each other, so a player who answers well has drawn ahead before it
+    shares the road (the whole way in the first two levels). Each level
+    brings a shape the one before did not have (a shared road of three
+    lanes from level 3, a half ring from 4, wide lanes that narrow from 6,
     a full climbing ring from 9), and later levels run longer. Every course
     ends on a wide home straight whose lanes run on alone to the finish."""
-    own = max(1, 4 - index // 3)
-    # In the first two levels nobody shares a lane: the race is the answers alone.
-    parts = [dict(tracks=5, slots=9 + (index + k) % 3, lanes=1 if k < own - 1 or index < 2 else 0) for k in range(own)]
-    middle = [dict(tracks=4, slots=11), dict(tracks=3, slots=12), dict(tracks=4, slots=10)]
+    own = 4 - index // 4
+    parts = [dict(tracks=5, slots=9 + (index + k) % 3, lanes=PAIRS) for k in range(own)]
+    middle = [dict(tracks=5, slots=11), dict(tracks=5, slots=12), dict(tracks=5, slots=10)]
     for p in range(index // 4):
-        parts.append(dict(middle[(index + p) % len(middle)]))
+        parts.append(dict(middle[(index + p) % len(middle)], lanes=PAIRS))
     if index >= 2:
-        # Two lanes that each lead on to two of the next three, then one again.
-        parts += [dict(tracks=2, slots=9, lanes=2), dict(tracks=3, slots=8), dict(tracks=1, slots=8 + index % 2)]
+        # From the third level every lane opens onto a shared road: three
+        # lanes, the first leading on to either of the next part's first two.
+        parts[-1]["lanes"] = 0
+        parts += [dict(tracks=3, slots=9, lanes=[2, 1, 1]), dict(tracks=3, slots=8 + index % 2)]
     if index >= 3:
         arc = 360.0 if index >= 8 else 180.0
         parts.append(dict(tracks=1, slots=int(arc / ARC_STEP), circle=arc))
     if index >= 5:
         parts += [dict(tracks=4, slots=8 + index % 3), dict(tracks=3, slots=8)]
+    if parts[-1]["tracks"] == 3:
+        # Three lanes before the home straight fan out onto its five.
+        parts[-1]["lanes"] = [2, 2, 3]
     # The home straight: wide again, then a lane of one's own to the finish.
     parts += [dict(tracks=5, slots=6 + index // 3, lanes=1), dict(tracks=5, slots=6 + index // 2)]
     return parts
@@ -457,10 +467,12 @@ def level(index):
         if part.get("circle"):
             record["circleRoad"] = True
         if part.get("lanes"):
-            # Track t leads on to the next part's tracks t to t + lanes - 1.
+            # Track t leads on to the next part's tracks t to t + lanes - 1
+            # (lanes: one count for every track, or a list with one per track).
+            lanes = part["lanes"] if isinstance(part["lanes"], list) else [part["lanes"]] * tracks
             record["separateRoad"] = True
             record["assignTrancksCount"] = [{"currentAssignTracksArr": [ref("track-%d-%d" % (p + 1, t + k))
-                                                                        for k in range(part["lanes"])]}
+                                                                        for k in range(lanes[t])]}
                                             for t in range(tracks)]
         part_records.append(record)
         counts.append(part["slots"])
