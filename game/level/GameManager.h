@@ -14,6 +14,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/sched/Routine.h"
 #include "engine/services/Analytics.h"
+#include "fx/RaceView.h"
 #include "level/StoredLevel.h"
 #include "level/Difficulty.h"
 #include "level/TitleAndAnswer.h"
@@ -30,7 +31,7 @@ int RoundOfLevel(int storedLevel);
 // "LEVEL 3" in the first round, "ROUND 2 - LEVEL 3" in later ones.
 std::string LevelCaption(int storedLevel);
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public RaceView {
 public:
     // One part of the course: its tracks and how the next part's track is chosen.
     struct CurrentLevelWithPart {
@@ -126,6 +127,10 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The race as the effects read it: `vCam`, and the player then `enemyList`.
+    engine::ObjectRef RaceCamera() const override { return vCam; }
+    std::vector<engine::ObjectRef> Racers() const override;
 
     // --- Boot and prompts ---
     void ResetStoredLevel();
