@@ -90,30 +90,13 @@ engine::Routine GameManager::BackBridgesNew() {
     co_await engine::WaitSeconds(bridgeDownSpeed);
     PlayerController* p = PlayerOf(*this);
     if (!p || p->isDead || isRaceOver) co_return;
-    overstepBrigeCount = 0;
     playerBridgeStartPos = p->playerBridgeStartPos;
-    engine::SceneObject* holder = p->playerBridgeStartPos.Get();
-    engine::SceneObject* carry = p->playerCarryBridgePos.Get();
-    const int m = carry ? carry->transform.ChildCount() : 0;
-    bridgeCountInCarry = m;
-    const int places = holder ? holder->transform.ChildCount() : 0;
-    if (places < m) overstepBrigeCount = m - places;
-    const int k = m - overstepBrigeCount;
-    p->currnetBridgeIndex = 0;
-    p->targetBridgeIndex = m;
-    engine::Log("carry bridge count:" + std::to_string(m));
-    for (int s = 0; s < k; ++s) tempBridgeArr.emplace_back(ChildAt(p->playerBridgeStartPos, s));
-    p->doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
-    for (int s = 0; s < k; ++s) {
-        engine::ObjectRef carried = ChildAt(p->playerCarryBridgePos, m - 1 - s);
-        engine::SceneObject* place = tempBridgeArr[s].Get();
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(BridgeOf(carried) ? BridgeOf(carried)->Letter() : "");
-        StartRoutine(BurnBridge(tempBridgeArr[s], carried, s), "BurnBridge");
-        if (place) p->doPathPointArr[s] = WalkPoint(*place);
-    }
+    const BuildPlan plan = PlanCarriedLaying(*p);
+    bridgeCountInCarry = plan.count;
+    overstepBrigeCount = plan.overstep;
+    engine::Log("carry bridge count:" + std::to_string(plan.count));
+    for (int s = 0; s < plan.Laid(); ++s) StartRoutine(BurnBridge(plan.places[s], plan.carried[s], s), "BurnBridge");
     p->PlayerMoveByDopath();
-    p->currnetBridgeIndex = m;
-    tempBridgeArr.clear();
     co_await engine::NextFrame();
 }
 

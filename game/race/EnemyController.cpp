@@ -18,11 +18,6 @@ EnemyController::EnemyController() {
     for (char c = 'A'; c <= 'Z'; ++c) bigLetterArr.push_back(std::string(1, c));
 }
 
-void EnemyController::Start() {
-    isCompleteRun = true;
-    StartRoutine(BeginReckonByTime(), "BeginReckonByTime");
-}
-
 engine::Color EnemyController::Colour() const {
     const EnemyTrack* track = GameObject().GetComponent<EnemyTrack>();
     return track ? track->enemyBridgeColor : engine::Color{};
@@ -88,34 +83,10 @@ void EnemyController::CreateAndMoveNew() {
     const std::vector<std::string>& answers = game->currentTitle.answerArr;
     const std::string picked = randomAnswerNum < static_cast<int>(answers.size()) ? answers[randomAnswerNum] : std::string();
     currentAnswerContentCount = engine::Utf8Length(picked);
-    const int n = currentAnswerContentCount;
-    const int c = currnetBridgeIndex;
-    const int slots = SlotCount(currentPart);
-    overstepBrigeCount = 0;
-    totalBridge += n;
-    if (slots < c + n) {
-        overstepBrigeCount = c + n - slots;
-        engine::Log("overstepBrigeCount:" + std::to_string(overstepBrigeCount));
-    }
-    const int k = n - overstepBrigeCount;
-    const std::string letters = TextUtils::ToUpper(contentStr);
-    BuildCarriedStack(CarriedStackDef{enemyCarryBridgePos, letters, Colour()});
-    for (int s = 0; s < k; ++s) {
-        engine::SceneObject* place = ChildAt(enemyBridgeStartPos, c + s);
-        tempBridgeArr.emplace_back(place);
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(engine::Utf8At(letters, s));
-    }
-    targetBridgeIndex = c + k;
-    doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
-    for (int s = 0; s < k; ++s) {
-        engine::SceneObject* place = tempBridgeArr[s].Get();
-        if (Bridge* bridge = BridgeOf(place)) bridge->bridgeIndex = s + c;
-        StartRoutine(BurnBridge(tempBridgeArr[s], ChildAt(enemyCarryBridgePos, n - 1 - s), s), "BurnBridge");
-        if (place) doPathPointArr[s] = WalkPoint(*place);
-    }
+    const BuildPlan plan = PlanAnswerBuild(*this, currentAnswerContentCount, TextUtils::ToUpper(contentStr), Colour());
+    overstepBrigeCount = plan.overstep;
+    for (int s = 0; s < plan.Laid(); ++s) StartRoutine(BurnBridge(plan.places[s], plan.carried[s], s), "BurnBridge");
     EnemyMoveByDopath();
-    currnetBridgeIndex = c + n;
-    tempBridgeArr.clear();
 }
 
 engine::Routine EnemyController::BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex) {
@@ -129,16 +100,10 @@ void EnemyController::EnemyMoveByDopath() {
     if (isDead || (game && game->isRaceOver)) return;
     isCompleteRun = false;
     SetCarryAni();
-    engine::PathDef path;
-    path.lookAhead = 0.5f;
-    path.lockX = true;
-    path.lockZ = true;
     engine::Ref<EnemyController> self(this);
-    twee = engine::TweenPath(GetTransform(), doPathPointArr, moveSpeed * static_cast<float>(doPathPointArr.size()), path)
-               .SetEase(engine::Ease::Linear)
-               .OnComplete([self] {
-                   if (EnemyController* enemy = self.Get()) enemy->EndOfWalk();
-               });
+    twee = StartPathWalk().OnComplete([self] {
+        if (EnemyController* enemy = self.Get()) enemy->EndOfWalk();
+    });
 }
 
 void EnemyController::EndOfWalk() {
@@ -160,8 +125,6 @@ void EnemyController::EndOfWalk() {
     isInPlatForm = true;
 }
 
-engine::Routine EnemyController::BeginReckonByTime() { return RunClock(reckonTimeValue); }
-
 void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
     StopIdleCycle();
     engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0);
@@ -173,12 +136,6 @@ void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
 void EnemyController::SetCarryAni() { SetMovingMode("IsCarry", "IsWalking"); }
 
 void EnemyController::SetWalkAni() { SetMovingMode("IsWalking", "IsCarry"); }
-
-// By name: a second random idle mode starts a second cycle over the one remembered.
-void EnemyController::StopIdleCycle() {
-    StopRoutine("PlayRandomIdleAniWithInterval");
-    aniThread = 0;
-}
 
 void EnemyController::DropPendingRun() {
     StopRoutine("BurnBridge");
@@ -195,10 +152,6 @@ void EnemyController::SetRandomIdleAni() {
     SetAnimatorBool(GameObject(), "IsWalking", false);
     SetAnimatorBool(GameObject(), "IsRandomIdle", true);
     PlayRandomIdle(GameObject(), tempRandomIdle);
-}
-
-engine::Routine EnemyController::PlayRandomIdleAniWithInterval() {
-    return IdleCycle(GameObject(), tempRandomIdle, ttttt, randomPRIWaitTime, randomPRIPlayTime);
 }
 
 // --- Part changes ---
@@ -262,27 +215,11 @@ engine::Routine EnemyController::BackBridgesNew() {
     co_await engine::WaitSeconds(game ? game->bridgeDownSpeed : 0);
     overstepBrigeCountInPlatform = 0;
     if (isDead || (game && game->isRaceOver)) co_return;
-    engine::SceneObject* holder = enemyBridgeStartPos.Get();
-    engine::SceneObject* carry = enemyCarryBridgePos.Get();
-    const int m = carry ? carry->transform.ChildCount() : 0;
-    bridgeCountInCarry = m;
-    const int places = holder ? holder->transform.ChildCount() : 0;
-    if (places < m) overstepBrigeCountInPlatform = m - places;
-    const int k = m - overstepBrigeCountInPlatform;
-    currnetBridgeIndex = 0;
-    targetBridgeIndex = m;
-    for (int s = 0; s < k; ++s) tempBridgeArr.emplace_back(ChildAt(enemyBridgeStartPos, s));
-    doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
-    for (int s = 0; s < k; ++s) {
-        engine::ObjectRef carried = ChildAt(enemyCarryBridgePos, m - 1 - s);
-        engine::SceneObject* place = tempBridgeArr[s].Get();
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(BridgeOf(carried) ? BridgeOf(carried)->Letter() : "");
-        StartRoutine(BurnBridge(tempBridgeArr[s], carried, s), "BurnBridge");
-        if (place) doPathPointArr[s] = WalkPoint(*place);
-    }
+    const BuildPlan plan = PlanCarriedLaying(*this);
+    bridgeCountInCarry = plan.count;
+    overstepBrigeCountInPlatform = plan.overstep;
+    for (int s = 0; s < plan.Laid(); ++s) StartRoutine(BurnBridge(plan.places[s], plan.carried[s], s), "BurnBridge");
     EnemyMoveByDopath();
-    currnetBridgeIndex = m;
-    tempBridgeArr.clear();
     co_await engine::NextFrame();
 }
 
@@ -305,23 +242,8 @@ engine::Routine EnemyController::DestoryBridgeAndShowConfetti(engine::ObjectRef 
 }
 
 ENGINE_REGISTER_COMPONENT(EnemyController) {
-    type.Field("currnetBridgeIndex", &EnemyController::currnetBridgeIndex)
-        .Field("targetBridgeIndex", &EnemyController::targetBridgeIndex)
-        .Field("currentPart", &EnemyController::currentPart)
-        .Field("totalBridge", &EnemyController::totalBridge)
-        .Field("lastRollBridgeCount", &EnemyController::lastRollBridgeCount)
-        .Field("lastPartTrackIndex", &EnemyController::lastPartTrackIndex)
-        .Field("moveSpeed", &EnemyController::moveSpeed)
-        .Field("walkSpeed", &EnemyController::walkSpeed)
-        .Field("delayMoveTime", &EnemyController::delayMoveTime)
-        .Field("reckonTimeValue", &EnemyController::reckonTimeValue)
-        .Field("arrivedTime", &EnemyController::arrivedTime)
-        .Field("amendMoveValue", &EnemyController::amendMoveValue)
-        .Field("isInPlatForm", &EnemyController::isInPlatForm)
-        .Field("isCompleteRun", &EnemyController::isCompleteRun)
-        .Field("isDead", &EnemyController::isDead)
-        .Field("isAnswer", &EnemyController::isAnswer)
-        .Field("contentStr", &EnemyController::contentStr)
+    RaceCharacter::DescribeCommon(type);
+    type.Field("isAnswer", &EnemyController::isAnswer)
         .Field("nameCol", &EnemyController::nameCol)
         .Field("enemyBridgeStartPos", &EnemyController::enemyBridgeStartPos)
         .Field("enemyCarryBridgePos", &EnemyController::enemyCarryBridgePos)
