@@ -1,6 +1,5 @@
 // Keyboard: the answer sequence that follows a confirmation, and the
 // player's build of planks from a right answer.
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/UIImage.h"
@@ -9,7 +8,6 @@
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/PlayerTrack.h"
-#include "planks/Bridge.h"
 #include "race/Building.h"
 #include "race/Characters.h"
 #include "race/EnemyController.h"

@@ -216,7 +216,6 @@ private:
     bool isChoiceRandomNum = false;
     int bridgeCountInCarry = 0;
     engine::ObjectRef playerBridgeStartPos;
-    std::vector<engine::ObjectRef> tempBridgeArr;
     int overstepBrigeCount = 0;
     std::vector<std::pair<engine::ObjectRef, int>> rankCharacter;
     int currentLevelLoad = 0;

@@ -6,7 +6,6 @@
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/PlayerTrack.h"
-#include "planks/Bridge.h"
 #include "race/Building.h"
 #include "race/Characters.h"
 #include "race/Finish.h"

@@ -1,6 +1,5 @@
 #include "race/EnemyController.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
@@ -8,7 +7,6 @@
 #include "engine/tweening/Tweening.h"
 #include "level/EnemyTrack.h"
 #include "level/GameManager.h"
-#include "planks/Bridge.h"
 #include "race/Building.h"
 #include "race/Characters.h"
 #include "race/Finish.h"
@@ -72,7 +70,6 @@ void EnemyController::EnemyAnswerQuestion() {
         lastRollBridgeCount = 0;
         if (game) game->JudgeCharecterIsCompleteRun(&GameObject());
     }
-    tempBridgeArr.clear();
 }
 
 // --- Building and walking ---

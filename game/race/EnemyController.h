@@ -73,7 +73,6 @@ private:
     int randomAnswerNum = 0;
     int currentAnswerContentCount = 0;
     int overstepBrigeCount = 0;
-    std::vector<engine::ObjectRef> tempBridgeArr;
     int bridgeCountInCarry = 0;
     int overstepBrigeCountInPlatform = 0;
     int tempRandomAnswerIsRight = 0;
