@@ -45,12 +45,8 @@ void GameManager::ChangePartAndChoiceTrack() {
     const int t = p->lastPartTrackIndex;
     const TrackChoice choice = ChooseTrack(*this, q, t);
     engine::Log(std::to_string(choice.count) + "|" + std::to_string(choice.index) + "|" + std::to_string(t));
-    engine::SceneObject* track = choice.track.Get();
-    if (!track) return;
-    p->playerBridgeStartPos = ChildAt(choice.track, 1);
-    engine::SceneObject* entry = ChildAt(choice.track, 0);
-    p->GetTransform().SetParent(&track->transform, true);
-    p->lastPartTrackIndex = choice.index;
+    if (!choice.track) return;
+    engine::SceneObject* entry = p->TakeTrack(choice);
     const Keyboard* keyboard = invokeConfirmMethod.Get();
     if (keyboard && keyboard->overstepBrigeCount != 0) {
         p->SetCarryAni();
@@ -60,26 +56,18 @@ void GameManager::ChangePartAndChoiceTrack() {
     if (!entry) return;
     p->tweeRotate = engine::TweenLookAt(p->GetTransform(), entry->transform.Position(), 0.5f);
     engine::Ref<GameManager> self(this);
-    p->twee = engine::TweenMove(p->GetTransform(), entry->transform.Position(), p->walkSpeed)
-                  .SetEase(engine::Ease::Linear)
-                  .OnComplete([self, q] {
-                      if (GameManager* game = self.Get()) game->ArrivedOnTrack(q);
-                  });
+    p->twee = p->WalkToEntry(*entry).OnComplete([self, q] {
+        if (GameManager* game = self.Get()) game->ArrivedOnTrack(q);
+    });
 }
 
 void GameManager::ArrivedOnTrack(int part) {
     PlayerController* p = PlayerOf(*this);
     if (!p) return;
-    p->arrivedTime = p->reckonTimeValue;
-    p->isInPlatForm = false;
-    p->tweeRotate = engine::TweenLocalRotate(p->GetTransform(), {0, 0, 0}, 0.3f);
-    if (p->currnetBridgeIndex != SlotCount(part - 1)) {
+    if (p->ReachTrack(part)) {
         StartRoutine(BackBridgesNew(), "BackBridgesNew");
         return;
     }
-    p->currnetBridgeIndex = 0;
-    p->targetBridgeIndex = 0;
-    p->isCompleteRun = true;
     JudgeCharecterIsCompleteRun(player);
     if (engine::SceneObject* follow = cameraFollowCubeObj.Get()) engine::TweenLocalRotate(follow->transform, {0, 0, 0}, 0.5f);
     p->SetRandomIdleAni();

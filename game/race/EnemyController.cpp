@@ -169,12 +169,8 @@ void EnemyController::ChangePartAndChoiceTrack() {
         return;
     }
     const TrackChoice choice = ChooseTrack(*game, q, lastPartTrackIndex);
-    engine::SceneObject* track = choice.track.Get();
-    if (!track) return;
-    enemyBridgeStartPos = ChildAt(choice.track, 1);
-    engine::SceneObject* entry = ChildAt(choice.track, 0);
-    GetTransform().SetParent(&track->transform, true);
-    lastPartTrackIndex = choice.index;
+    if (!choice.track) return;
+    engine::SceneObject* entry = TakeTrack(choice);
     engine::SceneObject* carry = enemyCarryBridgePos.Get();
     if (carry && carry->transform.ChildCount() > 0) {
         SetCarryAni();
@@ -185,24 +181,16 @@ void EnemyController::ChangePartAndChoiceTrack() {
     tweeRotate = engine::TweenLookAt(GetTransform(), entry->transform.Position(), 0.5f);
     if (game->isArrivedDestination) return;
     engine::Ref<EnemyController> self(this);
-    twee = engine::TweenMove(GetTransform(), entry->transform.Position(), walkSpeed)
-               .SetEase(engine::Ease::Linear)
-               .OnComplete([self, q] {
-                   if (EnemyController* enemy = self.Get()) enemy->ArrivedOnTrack(q);
-               });
+    twee = WalkToEntry(*entry).OnComplete([self, q] {
+        if (EnemyController* enemy = self.Get()) enemy->ArrivedOnTrack(q);
+    });
 }
 
 void EnemyController::ArrivedOnTrack(int part) {
-    tweeRotate = engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0.3f);
-    arrivedTime = reckonTimeValue;
-    isInPlatForm = false;
-    if (currnetBridgeIndex != SlotCount(part - 1)) {
+    if (ReachTrack(part)) {
         StartRoutine(BackBridgesNew(), "BackBridgesNew");
         return;
     }
-    currnetBridgeIndex = 0;
-    targetBridgeIndex = 0;
-    isCompleteRun = true;
     if (GameManager* game = GameManager::instance.Get()) game->JudgeCharecterIsCompleteRun(&GameObject());
     SetRandomIdleAni();
 }

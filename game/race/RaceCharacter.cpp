@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tweening/Tweening.h"
 #include "race/Characters.h"
+#include "race/Finish.h"
 
 void RaceCharacter::Start() {
     isCompleteRun = true;
@@ -27,4 +28,27 @@ engine::Tween RaceCharacter::StartPathWalk() {
     path.lockZ = true;
     const float duration = moveSpeed * static_cast<float>(doPathPointArr.size());
     return engine::TweenPath(GetTransform(), doPathPointArr, duration, path).SetEase(engine::Ease::Linear);
+}
+
+engine::SceneObject* RaceCharacter::TakeTrack(const TrackChoice& choice) {
+    PlankHolder() = ChildAt(choice.track, 1);
+    engine::SceneObject* entry = ChildAt(choice.track, 0);
+    GetTransform().SetParent(&choice.track.Get()->transform, true);
+    lastPartTrackIndex = choice.index;
+    return entry;
+}
+
+engine::Tween RaceCharacter::WalkToEntry(const engine::SceneObject& entry) {
+    return engine::TweenMove(GetTransform(), entry.transform.Position(), walkSpeed).SetEase(engine::Ease::Linear);
+}
+
+bool RaceCharacter::ReachTrack(int part) {
+    tweeRotate = engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0.3f);
+    arrivedTime = reckonTimeValue;
+    isInPlatForm = false;
+    if (currnetBridgeIndex != SlotCount(part - 1)) return true;
+    currnetBridgeIndex = 0;
+    targetBridgeIndex = 0;
+    isCompleteRun = true;
+    return false;
 }

@@ -13,6 +13,11 @@
 #include "engine/sched/Routine.h"
 #include "engine/tweening/Tween.h"
 
+namespace engine {
+class SceneObject;
+}
+struct TrackChoice;
+
 class RaceCharacter : public engine::Component {
 public:
     // --- Place on the course ---
@@ -68,6 +73,19 @@ public:
     engine::Routine PlayRandomIdleAniWithInterval();
     // By name: a second random idle mode starts a second cycle over the one remembered.
     void StopIdleCycle();
+
+    // --- Track changes ---
+    // Onto the chosen track (alive): its child 1 becomes the plank holder and
+    // the character its child, keeping its world place; the choice is kept.
+    // Returns the track's entry (child 0), nullptr without one.
+    engine::SceneObject* TakeTrack(const TrackChoice& choice);
+    // The walk to a track's entry: walkSpeed seconds, linear. The caller adds its completion.
+    engine::Tween WalkToEntry(const engine::SceneObject& entry);
+    // At the entry of part `part`'s track: turned forward over 0.3 s, the
+    // clock noted, off the platform. true when the part before was left with
+    // planks still carried, to be laid here; otherwise the places count from
+    // 0 again and the run for the prompt is done.
+    bool ReachTrack(int part);
 
     // --- Named parts ---
     // The current track's plank holder (its children are the places).
