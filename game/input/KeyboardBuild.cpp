@@ -9,7 +9,6 @@
 #include "level/GameManager.h"
 #include "level/PlayerTrack.h"
 #include "race/Building.h"
-#include "race/Characters.h"
 #include "race/EnemyController.h"
 #include "race/PlayerController.h"
 #include "ui/TestUIPage.h"

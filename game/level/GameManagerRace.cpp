@@ -7,7 +7,6 @@
 #include "level/GameManager.h"
 #include "level/PlayerTrack.h"
 #include "race/Building.h"
-#include "race/Characters.h"
 #include "race/Finish.h"
 #include "race/PlayerController.h"
 
