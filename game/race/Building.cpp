@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,11 +11,15 @@
 #include "engine/scene/Instantiate.h"
 #include "level/GameManager.h"
 #include "planks/Bridge.h"
-#include "engine/core/Log.h"
 #include "race/Characters.h"
 #include "race/RaceCharacter.h"
 
 namespace {
+
+int ChildCount(const engine::ObjectRef& object) {
+    const engine::SceneObject* o = object.Get();
+    return o ? o->transform.ChildCount() : 0;
+}
 
 void TweenColourOf(engine::SceneObject* object, const engine::Color& colour, float duration) {
     engine::MeshRenderer* renderer = object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
@@ -79,15 +84,6 @@ BuildPlan PlanBuild(const BuildDef& def) {
     }
     return plan;
 }
-
-namespace {
-
-int ChildCount(const engine::ObjectRef& object) {
-    const engine::SceneObject* o = object.Get();
-    return o ? o->transform.ChildCount() : 0;
-}
-
-}  // namespace
 
 BuildPlan PlanAnswerBuild(RaceCharacter& character, int count, const std::string& letters, const engine::Color& colour) {
     const int start = character.currnetBridgeIndex;
