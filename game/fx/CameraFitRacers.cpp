@@ -9,17 +9,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Reflect.h"
-#include "level/GameManager.h"
+#include "fx/RaceView.h"
 
 namespace {
 
 std::vector<engine::Vec3> RacerPositions() {
     std::vector<engine::Vec3> positions;
-    const GameManager* game = GameManager::instance.Get();
-    if (!game) return positions;
-    if (const engine::SceneObject* player = game->player.Get()) positions.push_back(player->transform.Position());
-    for (const engine::ObjectRef& rival : game->enemyList) {
-        if (const engine::SceneObject* r = rival.Get()) positions.push_back(r->transform.Position());
+    const RaceView* race = RaceView::Current();
+    if (!race) return positions;
+    for (const engine::ObjectRef& racer : race->Racers()) {
+        if (const engine::SceneObject* r = racer.Get()) positions.push_back(r->transform.Position());
     }
     return positions;
 }

@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/tweening/Tweening.h"
-#include "level/GameManager.h"
+#include "fx/RaceView.h"
 
 void LookAtCamera::FixedUpdate() {
-    const GameManager* game = GameManager::instance.Get();
-    const engine::SceneObject* camera = game ? game->vCam.Get() : nullptr;
+    const RaceView* race = RaceView::Current();
+    const engine::SceneObject* camera = race ? race->RaceCamera().Get() : nullptr;
     if (camera) engine::TweenLookAt(GetTransform(), camera->transform.Position(), 0);
 }
 

@@ -1,6 +1,5 @@
 // Keyboard: the answer sequence that follows a confirmation, and the
 // player's build of planks from a right answer.
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/UIImage.h"
@@ -9,9 +8,7 @@
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/PlayerTrack.h"
-#include "planks/Bridge.h"
 #include "race/Building.h"
-#include "race/Characters.h"
 #include "race/EnemyController.h"
 #include "race/PlayerController.h"
 #include "ui/TestUIPage.h"
@@ -92,38 +89,13 @@ void Keyboard::CreateAndMoveNew() {
     GameManager* game = GameManager::instance.Get();
     PlayerController* player = Player();
     if (!game || !player) return;
-    const int n = game->bridgeCount;
-    const int c = player->currnetBridgeIndex;
-    const int slots = SlotCount(player->currentPart);
-    overstepBrigeCount = 0;
     playerBridgeStartPos = player->playerBridgeStartPos;
-    tempCurrentBridgeIndex = c;
-    player->totalBridge += n;
-    if (slots < c + n) {
-        overstepBrigeCount = c + n - slots;
-        engine::Log("overstepBrigeCount:" + std::to_string(overstepBrigeCount));
-    }
-    const int k = n - overstepBrigeCount;
-    const engine::Color colour = PlayerColour();
-    BuildCarriedStack(CarriedStackDef{player->playerCarryBridgePos, player->contentStr, colour});
-    for (int s = 0; s < k; ++s) {
-        engine::SceneObject* place = ChildAt(playerBridgeStartPos, c + s);
-        tempBridgeArr.emplace_back(place);
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(engine::Utf8At(player->contentStr, s));
-    }
-    player->targetBridgeIndex = c + k;
-    tempTargetBridgeIndex = c + k;
-    player->doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
-    for (int s = 0; s < k; ++s) {
-        engine::SceneObject* place = tempBridgeArr[s].Get();
-        if (Bridge* bridge = BridgeOf(place)) bridge->bridgeIndex = s + c;
-        StartRoutine(BurnBridge(tempBridgeArr[s], ChildAt(player->playerCarryBridgePos, n - 1 - s), s), "BurnBridge");
-        if (place) player->doPathPointArr[s] = WalkPoint(*place);
-    }
+    const BuildPlan plan = PlanAnswerBuild(*player, game->bridgeCount, player->contentStr, PlayerColour());
+    overstepBrigeCount = plan.overstep;
+    for (int s = 0; s < plan.Laid(); ++s) StartRoutine(BurnBridge(plan.places[s], plan.carried[s], s), "BurnBridge");
     StartRoutine(DelayBeginWalk(), "DelayBeginWalk");
-    player->currnetBridgeIndex = c + n;
-    tempCurrentBridgeIndex = c + n;
-    tempBridgeArr.clear();
+    tempTargetBridgeIndex = plan.End();
+    tempCurrentBridgeIndex = player->currnetBridgeIndex;
 }
 
 engine::Routine Keyboard::BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex) {

@@ -54,6 +54,7 @@ void GameManager::Awake() {
     engine::World& world = GetWorld();
     if (world.ActiveSceneIndex() != SceneOfLevel(level)) world.LoadScene(SceneOfLevel(level));
     instance = this;
+    RaceView::Open(*this, *this);
     startsAtOnce = startOnLoad;
     startOnLoad = false;
     isReckonTime = true;
@@ -73,6 +74,13 @@ void GameManager::Update() {
 
 void GameManager::OnDestroy() {
     if (instance == this) instance.Reset();
+    RaceView::Close(*this);
+}
+
+std::vector<engine::ObjectRef> GameManager::Racers() const {
+    std::vector<engine::ObjectRef> racers{player};
+    racers.insert(racers.end(), enemyList.begin(), enemyList.end());
+    return racers;
 }
 
 void GameManager::SetDifficulty(Difficulty chosen) {

@@ -14,6 +14,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/sched/Routine.h"
 #include "engine/services/Analytics.h"
+#include "fx/RaceView.h"
 #include "level/StoredLevel.h"
 #include "level/Difficulty.h"
 #include "level/TitleAndAnswer.h"
@@ -30,7 +31,7 @@ int RoundOfLevel(int storedLevel);
 // "LEVEL 3" in the first round, "ROUND 2 - LEVEL 3" in later ones.
 std::string LevelCaption(int storedLevel);
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public RaceView {
 public:
     // One part of the course: its tracks and how the next part's track is chosen.
     struct CurrentLevelWithPart {
@@ -45,80 +46,134 @@ public:
 
     static engine::Ref<GameManager> instance;
 
+    // --- Scene references ---
+    // The race's virtual camera and the ceremony's, switched on at the finish.
     engine::ObjectRef vCam;
     engine::ObjectRef vCam2;
-    int currentLevel = 0;
-    int bridgeCount = 0;
-    int currentTitleNumber = 0;
-    int completeCount = 0;
-    int characterCount = 0;
-    engine::Vec3 bridgeInterval{0, 0, 0};
-    engine::Vec3 bridgeDownHeight{0, 0, 0};
-    engine::Vec3 everyoneMoveDistance{0, 0, 0};
-    engine::Vec3 carryBridgeInterval{0, 0, 0};
-    engine::Vec3 carryBridgeScale{0, 0, 0};
-    engine::Vec3 carryBridgeScaleBack{0, 0, 0};
-    float bridgeShowInterVal = 0;
-    float bridgeDownSpeed = 0;
-    bool isReckonTime = false;
-    bool isAi = false;
-    bool isCharacterRuning = false;
-    bool isSystemRuning = false;
-    bool isArrivedDestination = false;
-    engine::ObjectRef player;
-    engine::ObjectRef tempBridgeParentEnv;
-    engine::ObjectRef confettiArr;
-    TitleAndAnswer::TestClass currentTitle;
+    // The point the race camera follows while the player walks.
     engine::ObjectRef cameraFollowCubeObj;
-    engine::TemplateRef bridgePrefab;
+    engine::ObjectRef player;
     std::vector<engine::ObjectRef> enemyList;
+    // The prize places of the podium, first to third.
     std::vector<engine::ObjectRef> acceptPrizeList;
-    std::vector<engine::ObjectRef> rankList;
+    // The finish's confetti bursts (their parent).
+    engine::ObjectRef confettiArr;
+    // Where knocked-off planks are put while they fall.
+    engine::ObjectRef tempBridgeParentEnv;
+    // The prompt panel; its child 1 carries the prompt's label.
+    engine::ObjectRef titleText;
+    // The confirm key: it confirms the system keyboard's answer, gives the
+    // tips and keeps the overstep of the player's last build.
+    engine::Ref<Keyboard> invokeConfirmMethod;
+    // Diagnostic labels: the system keyboard's state, isSystemRuning, and a
+    // mark once the system keyboard's answer is confirmed.
+    engine::Ref<engine::UIText> getKeyboardState;
+    engine::Ref<engine::UIText> checkSystemRun;
+    engine::Ref<engine::UIText> isInIn;
+    // The object TestChangeColor recolours; changeTimes is kept for scene data, read by nothing.
+    engine::ObjectRef changeTarget;
+    int changeTimes = 0;
+
+    // --- Course layout ---
+    // The plank template, copied onto every place of every track.
+    engine::TemplateRef bridgePrefab;
+    // Places on a track of each part, part 0 first.
     std::vector<int> partBridgeCountToDestination;
     std::vector<CurrentLevelWithPart> partWithLevelList;
-    engine::ObjectRef titleText;
-    engine::ObjectRef bridgeCenterPos;
+    // Scene units from one place to the next on a straight track; default (0, 0, 0).
+    engine::Vec3 bridgeInterval{0, 0, 0};
+    // A circular track: scene units of radius (default 3) ...
     float radius = 3;
+    // ... scaled per axis in x and z, and in y the rise in scene units from
+    // one place to the next; default (0, 0, 0).
+    engine::Vec3 bridgeCircleInterval{0, 0, 0};
+    // Degrees: the layout's current angle (default 0), the sweep (default
+    // 360) and the step between places (default 18), the last two taken from
+    // the track's TrackInVironment as it is laid.
     float angle = 0;
     float totalAngle = 360;
     float angleInterval = 18;
-    engine::Vec3 bridgeCircleInterval{0, 0, 0};
+    // The centre of the circular track being laid.
+    engine::ObjectRef bridgeCenterPos;
+
+    // --- Planks in play ---
+    // Scene units from one carried plank to the next on the carry point; default (0, 0, 0).
+    engine::Vec3 carryBridgeInterval{0, 0, 0};
+    // The scale a carried plank shrinks to as it flies onto its place (a factor); default (0, 0, 0).
+    engine::Vec3 carryBridgeScaleBack{0, 0, 0};
+    // Seconds on a new track before the carried planks are laid; default 0.
+    float bridgeDownSpeed = 0;
+    // Newtons pushing a knocked character's spine, along (0, 1, -1); default 0.
+    float tForce = 0;
+    // Kept for scene data, read by nothing: a scale factor, two offsets in
+    // scene units and a time in seconds; all default 0.
+    engine::Vec3 carryBridgeScale{0, 0, 0};
+    engine::Vec3 bridgeDownHeight{0, 0, 0};
+    engine::Vec3 everyoneMoveDistance{0, 0, 0};
+    float bridgeShowInterVal = 0;
+
+    // --- Prompts ---
     std::vector<TitleAndAnswer::TestClass> titleAndAnswerList;
     std::map<int, bool> titleIsUsed;
+    // The order the prompts come in: a permutation of the bank's indices.
+    std::vector<int> titleOrder;
+    TitleAndAnswer::TestClass currentTitle;
+    // How many prompts have come, the current one included.
+    int currentTitleNumber = 0;
+    // Letters of the player's answer as typed, then of the judged answer: the planks of its build.
+    int bridgeCount = 0;
+
+    // --- Rivals ---
+    // The rivals answer each prompt (off: they only report to the run barrier).
+    bool isAi = false;
+    // Draw i of the rivals' answers is right when entry i is true.
     std::map<int, bool> randomAnswerSuccessRate;
+    // The rivals' success table is filled for this difficulty (the options
+    // set it as the level starts; Normal until then).
+    Difficulty difficulty = Difficulty::Normal;
     // "Idle10" stands twice on purpose: it is drawn twice as often.
     std::vector<std::string> randomIdleArr{"Idle1", "Idle2", "Idle3", "Idle4", "Idle5",  "Idle6",
                                            "Idle7", "Idle8", "Idle9", "Idle10", "Idle10", "Idle11"};
     std::vector<std::string> randomDanceArr;
-    float tForce = 0;
-    engine::Ref<Keyboard> invokeConfirmMethod;
-    engine::Ref<engine::UIText> getKeyboardState;
-    engine::Ref<engine::UIText> checkSystemRun;
-    engine::Ref<engine::UIText> isInIn;
-    int tempCurrentContentCount = 0;
-    int tempLastContentCount = 0;
-    std::shared_ptr<engine::TouchKeyboard> systemKeyboard;
-    std::string tempKeepContent;
-    std::vector<int> titleOrder;
-    engine::ObjectRef changeTarget;
-    int changeTimes = 0;
+
+    // --- The run barrier and the race ---
+    // Characters that have reported the end of their run for the prompt.
+    int completeCount = 0;
+    // Characters the barrier waits for: 5 once the level starts.
+    int characterCount = 0;
+    // Kept for scene data, read by nothing.
+    bool isCharacterRuning = false;
+    int currentLevel = 0;
+    // From a confirmation until the run barrier releases (any path).
+    bool isSystemRuning = false;
+    // The player has finished.
+    bool isArrivedDestination = false;
+    // The run clocks count while this holds.
+    bool isReckonTime = false;
     // From a confirmation until the run barrier releases: a further
     // confirmation on any path is ignored, so one answer never counts twice.
     bool isAnswerRuning = false;
-    // Set by ReStartGame for the level it reloads, which takes it at creation.
-    static bool startOnLoad;
     // Ours: the first finish, or the player's knock-out, ends the race. From
     // then on nobody answers, builds, walks to a new track, contests or
     // finishes; the scene stays as it is until the level is left.
     bool isRaceOver = false;
+    // The tracks the player reached the end of a part on.
+    std::vector<engine::ObjectRef> rankList;
     // Who stands on each prize place (first, second, third) once the race is
     // over; for the runner's summary, read by nothing in the game.
     std::vector<std::string> prizeNames;
     // Ours: the characters on the prize places, first to third; they stay there until the level is left.
     std::vector<engine::ObjectRef> placedCharacters;
-    // The rivals' success table is filled for this difficulty (the options
-    // set it as the level starts; Normal until then).
-    Difficulty difficulty = Difficulty::Normal;
+    // Set by ReStartGame for the level it reloads, which takes it at creation.
+    static bool startOnLoad;
+
+    // --- The system keyboard and its mirror ---
+    std::shared_ptr<engine::TouchKeyboard> systemKeyboard;
+    // The answer typed on it so far, kept while it is closed.
+    std::string tempKeepContent;
+    // Letters typed now and at the last frame; the tips follow a change.
+    int tempCurrentContentCount = 0;
+    int tempLastContentCount = 0;
 
     GameManager();
 
@@ -126,6 +181,10 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The race as the effects read it: `vCam`, and the player then `enemyList`.
+    engine::ObjectRef RaceCamera() const override { return vCam; }
+    std::vector<engine::ObjectRef> Racers() const override;
 
     // --- Boot and prompts ---
     void ResetStoredLevel();
@@ -211,7 +270,6 @@ private:
     bool isChoiceRandomNum = false;
     int bridgeCountInCarry = 0;
     engine::ObjectRef playerBridgeStartPos;
-    std::vector<engine::ObjectRef> tempBridgeArr;
     int overstepBrigeCount = 0;
     std::vector<std::pair<engine::ObjectRef, int>> rankCharacter;
     int currentLevelLoad = 0;

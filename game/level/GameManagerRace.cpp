@@ -6,9 +6,7 @@
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/PlayerTrack.h"
-#include "planks/Bridge.h"
 #include "race/Building.h"
-#include "race/Characters.h"
 #include "race/Finish.h"
 #include "race/PlayerController.h"
 
@@ -46,12 +44,8 @@ void GameManager::ChangePartAndChoiceTrack() {
     const int t = p->lastPartTrackIndex;
     const TrackChoice choice = ChooseTrack(*this, q, t);
     engine::Log(std::to_string(choice.count) + "|" + std::to_string(choice.index) + "|" + std::to_string(t));
-    engine::SceneObject* track = choice.track.Get();
-    if (!track) return;
-    p->playerBridgeStartPos = ChildAt(choice.track, 1);
-    engine::SceneObject* entry = ChildAt(choice.track, 0);
-    p->GetTransform().SetParent(&track->transform, true);
-    p->lastPartTrackIndex = choice.index;
+    if (!choice.track) return;
+    engine::SceneObject* entry = p->TakeTrack(choice);
     const Keyboard* keyboard = invokeConfirmMethod.Get();
     if (keyboard && keyboard->overstepBrigeCount != 0) {
         p->SetCarryAni();
@@ -61,26 +55,18 @@ void GameManager::ChangePartAndChoiceTrack() {
     if (!entry) return;
     p->tweeRotate = engine::TweenLookAt(p->GetTransform(), entry->transform.Position(), 0.5f);
     engine::Ref<GameManager> self(this);
-    p->twee = engine::TweenMove(p->GetTransform(), entry->transform.Position(), p->walkSpeed)
-                  .SetEase(engine::Ease::Linear)
-                  .OnComplete([self, q] {
-                      if (GameManager* game = self.Get()) game->ArrivedOnTrack(q);
-                  });
+    p->twee = p->WalkToEntry(*entry).OnComplete([self, q] {
+        if (GameManager* game = self.Get()) game->ArrivedOnTrack(q);
+    });
 }
 
 void GameManager::ArrivedOnTrack(int part) {
     PlayerController* p = PlayerOf(*this);
     if (!p) return;
-    p->arrivedTime = p->reckonTimeValue;
-    p->isInPlatForm = false;
-    p->tweeRotate = engine::TweenLocalRotate(p->GetTransform(), {0, 0, 0}, 0.3f);
-    if (p->currnetBridgeIndex != SlotCount(part - 1)) {
+    if (p->ReachTrack(part)) {
         StartRoutine(BackBridgesNew(), "BackBridgesNew");
         return;
     }
-    p->currnetBridgeIndex = 0;
-    p->targetBridgeIndex = 0;
-    p->isCompleteRun = true;
     JudgeCharecterIsCompleteRun(player);
     if (engine::SceneObject* follow = cameraFollowCubeObj.Get()) engine::TweenLocalRotate(follow->transform, {0, 0, 0}, 0.5f);
     p->SetRandomIdleAni();
@@ -90,30 +76,13 @@ engine::Routine GameManager::BackBridgesNew() {
     co_await engine::WaitSeconds(bridgeDownSpeed);
     PlayerController* p = PlayerOf(*this);
     if (!p || p->isDead || isRaceOver) co_return;
-    overstepBrigeCount = 0;
     playerBridgeStartPos = p->playerBridgeStartPos;
-    engine::SceneObject* holder = p->playerBridgeStartPos.Get();
-    engine::SceneObject* carry = p->playerCarryBridgePos.Get();
-    const int m = carry ? carry->transform.ChildCount() : 0;
-    bridgeCountInCarry = m;
-    const int places = holder ? holder->transform.ChildCount() : 0;
-    if (places < m) overstepBrigeCount = m - places;
-    const int k = m - overstepBrigeCount;
-    p->currnetBridgeIndex = 0;
-    p->targetBridgeIndex = m;
-    engine::Log("carry bridge count:" + std::to_string(m));
-    for (int s = 0; s < k; ++s) tempBridgeArr.emplace_back(ChildAt(p->playerBridgeStartPos, s));
-    p->doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
-    for (int s = 0; s < k; ++s) {
-        engine::ObjectRef carried = ChildAt(p->playerCarryBridgePos, m - 1 - s);
-        engine::SceneObject* place = tempBridgeArr[s].Get();
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(BridgeOf(carried) ? BridgeOf(carried)->Letter() : "");
-        StartRoutine(BurnBridge(tempBridgeArr[s], carried, s), "BurnBridge");
-        if (place) p->doPathPointArr[s] = WalkPoint(*place);
-    }
+    const BuildPlan plan = PlanCarriedLaying(*p);
+    bridgeCountInCarry = plan.count;
+    overstepBrigeCount = plan.overstep;
+    engine::Log("carry bridge count:" + std::to_string(plan.count));
+    for (int s = 0; s < plan.Laid(); ++s) StartRoutine(BurnBridge(plan.places[s], plan.carried[s], s), "BurnBridge");
     p->PlayerMoveByDopath();
-    p->currnetBridgeIndex = m;
-    tempBridgeArr.clear();
     co_await engine::NextFrame();
 }
 

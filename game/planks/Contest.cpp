@@ -10,7 +10,7 @@
 #include "planks/Bridge.h"
 #include "race/EnemyController.h"
 #include "race/Finish.h"
-#include "race/PlayerController.h"
+#include "race/RaceCharacter.h"
 
 namespace {
 
@@ -33,13 +33,9 @@ void SetShown(const engine::ObjectRef& object, bool shown) {
 }  // namespace
 
 Contender ContenderOf(engine::SceneObject& character) {
-    Contender c;
-    if (const PlayerController* p = character.GetComponent<PlayerController>()) {
-        c = Contender{ChildCount(p->playerCarryBridgePos), p->totalBridge, p->lastRollBridgeCount, p->isInPlatForm};
-    } else if (const EnemyController* e = character.GetComponent<EnemyController>()) {
-        c = Contender{ChildCount(e->enemyCarryBridgePos), e->totalBridge, e->lastRollBridgeCount, e->isInPlatForm};
-    }
-    return c;
+    const RaceCharacter* c = character.GetComponent<RaceCharacter>();
+    if (!c) return Contender{};
+    return Contender{ChildCount(c->CarryPoint()), c->totalBridge, c->lastRollBridgeCount, c->isInPlatForm};
 }
 
 ContestCounts CountsOf(engine::SceneObject& self, engine::SceneObject& other) {
@@ -109,10 +105,9 @@ bool KnockRivalDown(EnemyController& rival, std::vector<engine::ObjectRef>& work
 
 void StandUp(engine::SceneObject& character) {
     SetCharacterBodyActive(character, true);
-    const PlayerController* player = character.GetComponent<PlayerController>();
-    EnemyController* rival = character.GetComponent<EnemyController>();
-    const engine::ObjectRef spineRef = player ? player->playerSpine : rival ? rival->enemySpine : engine::ObjectRef();
-    if (engine::SceneObject* spine = spineRef.Get()) {
+    RaceCharacter* racer = character.GetComponent<RaceCharacter>();
+    if (!racer) return;
+    if (engine::SceneObject* spine = racer->Spine().Get()) {
         if (engine::Body* body = spine->GetComponent<engine::Body>()) {
             body->isKinematic = true;
             body->velocity = engine::Vec3(0, 0, 0);
@@ -123,15 +118,9 @@ void StandUp(engine::SceneObject& character) {
             spine->transform.SetLocalRotation(rest->rotation);
         }
     }
-    if (player) {
-        SetShown(player->playerName, true);
-        SetShown(player->playerNationalFlag, true);
-    }
-    if (rival) {
-        SetShown(rival->enemyName, true);
-        SetShown(rival->enemyNationalFlag, true);
-        rival->isDead = false;
-    }
+    SetShown(racer->NameLabel(), true);
+    SetShown(racer->Flag(), true);
+    racer->isDead = false;
 }
 
 void RestoreRival(EnemyController& rival) {

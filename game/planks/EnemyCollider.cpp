@@ -28,16 +28,6 @@ void EnemyCollider::OnTriggerEnter(engine::SceneObject& other) {
 
 void EnemyCollider::GetComparisonValueWithPlayer(engine::ObjectRef character) { GetComparisonValue(character); }
 
-void EnemyCollider::GetComparisonValue(engine::ObjectRef character) {
-    engine::SceneObject* other = character.Get();
-    if (!other) return;
-    const ContestCounts counts = CountsOf(GameObject(), *other);
-    selfCarryBridgeCount = counts.selfCarryBridgeCount;
-    targetCarryBridgeCount = counts.targetCarryBridgeCount;
-    selfTotalBridgeCount = counts.selfTotalBridgeCount;
-    targetTotalBridgeCount = counts.targetTotalBridgeCount;
-}
-
 void EnemyCollider::PlayerReset(engine::ObjectRef player) {
     engine::SceneObject* object = player.Get();
     PlayerController* p = object ? object->GetComponent<PlayerController>() : nullptr;
@@ -64,19 +54,6 @@ void EnemyCollider::PlayerReset(engine::ObjectRef player) {
     }
 }
 
-void EnemyCollider::CharacterReset(engine::ObjectRef character) {
-    engine::SceneObject* object = character.Get();
-    EnemyController* rival = object ? object->GetComponent<EnemyController>() : nullptr;
-    if (!rival) return;
-    if (KnockRivalDown(*rival, tempBridgeArr)) StartRoutine(CharacterResetPart2(character), "CharacterResetPart2");
-}
-
-engine::Routine EnemyCollider::CharacterResetPart2(engine::ObjectRef character) {
-    co_await engine::WaitSeconds(3);
-    engine::SceneObject* object = character.Get();
-    if (EnemyController* rival = object ? object->GetComponent<EnemyController>() : nullptr) RestoreRival(*rival);
-}
-
 void EnemyCollider::SelfReset() {
     EnemyController* rival = GameObject().GetComponent<EnemyController>();
     if (!rival) return;
@@ -99,11 +76,9 @@ void EnemyCollider::SelfReset() {
 engine::Routine EnemyCollider::PlayerResetPart2(engine::ObjectRef) { co_await engine::NextFrame(); }
 
 ENGINE_REGISTER_COMPONENT(EnemyCollider) {
+    CharacterCollider::DescribeCommon(type);
     type.Method("GetComparisonValueWithPlayer", &EnemyCollider::GetComparisonValueWithPlayer)
-        .Method("GetComparisonValue", &EnemyCollider::GetComparisonValue)
         .Method("PlayerReset", &EnemyCollider::PlayerReset)
-        .Method("CharacterReset", &EnemyCollider::CharacterReset)
-        .Method("CharacterResetPart2", &EnemyCollider::CharacterResetPart2)
         .Method("SelfReset", &EnemyCollider::SelfReset)
         .Method("PlayerResetPart2", &EnemyCollider::PlayerResetPart2);
 }

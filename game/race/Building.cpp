@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,8 +12,14 @@
 #include "level/GameManager.h"
 #include "planks/Bridge.h"
 #include "race/Characters.h"
+#include "race/RaceCharacter.h"
 
 namespace {
+
+int ChildCount(const engine::ObjectRef& object) {
+    const engine::SceneObject* o = object.Get();
+    return o ? o->transform.ChildCount() : 0;
+}
 
 void TweenColourOf(engine::SceneObject* object, const engine::Color& colour, float duration) {
     engine::MeshRenderer* renderer = object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
@@ -53,6 +60,62 @@ void BuildCarriedStack(const CarriedStackDef& def) {
         engine::TextMesh* text = letter ? letter->GetComponent<engine::TextMesh>() : nullptr;
         // Alpha 255 on the 0-1 scale: opaque from the tween's first update.
         if (text) engine::TweenTextColor(*text, engine::Color{0, 0, 0, 255}, 0.2f);
+    }
+}
+
+BuildPlan PlanBuild(const BuildDef& def) {
+    BuildPlan plan;
+    plan.start = def.start;
+    plan.count = def.count;
+    if (def.slots < def.start + def.count) plan.overstep = def.start + def.count - def.slots;
+    const int laid = plan.Laid();
+    for (int s = 0; s < laid; ++s) {
+        engine::SceneObject* place = ChildAt(def.holder, def.start + s);
+        const engine::ObjectRef carried = ChildAt(def.carryPoint, def.count - 1 - s);
+        plan.places.emplace_back(place);
+        plan.carried.push_back(carried);
+        if (!def.letters.empty()) {
+            plan.letters.push_back(engine::Utf8At(def.letters, s));
+        } else {
+            const Bridge* bridge = BridgeOf(carried);
+            plan.letters.push_back(bridge ? bridge->Letter() : std::string());
+        }
+        plan.walkPoints.push_back(place ? WalkPoint(*place) : engine::Vec3(0, 0, 0));
+    }
+    return plan;
+}
+
+BuildPlan PlanAnswerBuild(RaceCharacter& character, int count, const std::string& letters, const engine::Color& colour) {
+    const int start = character.currnetBridgeIndex;
+    const int slots = SlotCount(character.currentPart);
+    character.totalBridge += count;
+    if (slots < start + count) engine::Log("overstepBrigeCount:" + std::to_string(start + count - slots));
+    BuildCarriedStack(CarriedStackDef{character.CarryPoint(), letters, colour});
+    const BuildPlan plan = PlanBuild(BuildDef{character.PlankHolder(), character.CarryPoint(), start, count, slots, letters});
+    MarkPlaces(plan, true);
+    character.targetBridgeIndex = plan.End();
+    character.doPathPointArr = plan.walkPoints;
+    character.currnetBridgeIndex = start + count;
+    return plan;
+}
+
+BuildPlan PlanCarriedLaying(RaceCharacter& character) {
+    const int carried = ChildCount(character.CarryPoint());
+    const int places = ChildCount(character.PlankHolder());
+    const BuildPlan plan = PlanBuild(BuildDef{character.PlankHolder(), character.CarryPoint(), 0, carried, places, std::string()});
+    MarkPlaces(plan, false);
+    character.targetBridgeIndex = carried;
+    character.doPathPointArr = plan.walkPoints;
+    character.currnetBridgeIndex = carried;
+    return plan;
+}
+
+void MarkPlaces(const BuildPlan& plan, bool numbered) {
+    for (size_t s = 0; s < plan.places.size(); ++s) {
+        Bridge* bridge = BridgeOf(plan.places[s]);
+        if (!bridge) continue;
+        bridge->SetLetter(plan.letters[s]);
+        if (numbered) bridge->bridgeIndex = plan.start + static_cast<int>(s);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "race/EnemyController.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Rng.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
@@ -8,7 +7,6 @@
 #include "engine/tweening/Tweening.h"
 #include "level/EnemyTrack.h"
 #include "level/GameManager.h"
-#include "planks/Bridge.h"
 #include "race/Building.h"
 #include "race/Characters.h"
 #include "race/Finish.h"
@@ -16,11 +14,6 @@
 
 EnemyController::EnemyController() {
     for (char c = 'A'; c <= 'Z'; ++c) bigLetterArr.push_back(std::string(1, c));
-}
-
-void EnemyController::Start() {
-    isCompleteRun = true;
-    StartRoutine(BeginReckonByTime(), "BeginReckonByTime");
 }
 
 engine::Color EnemyController::Colour() const {
@@ -77,7 +70,6 @@ void EnemyController::EnemyAnswerQuestion() {
         lastRollBridgeCount = 0;
         if (game) game->JudgeCharecterIsCompleteRun(&GameObject());
     }
-    tempBridgeArr.clear();
 }
 
 // --- Building and walking ---
@@ -88,34 +80,10 @@ void EnemyController::CreateAndMoveNew() {
     const std::vector<std::string>& answers = game->currentTitle.answerArr;
     const std::string picked = randomAnswerNum < static_cast<int>(answers.size()) ? answers[randomAnswerNum] : std::string();
     currentAnswerContentCount = engine::Utf8Length(picked);
-    const int n = currentAnswerContentCount;
-    const int c = currnetBridgeIndex;
-    const int slots = SlotCount(currentPart);
-    overstepBrigeCount = 0;
-    totalBridge += n;
-    if (slots < c + n) {
-        overstepBrigeCount = c + n - slots;
-        engine::Log("overstepBrigeCount:" + std::to_string(overstepBrigeCount));
-    }
-    const int k = n - overstepBrigeCount;
-    const std::string letters = TextUtils::ToUpper(contentStr);
-    BuildCarriedStack(CarriedStackDef{enemyCarryBridgePos, letters, Colour()});
-    for (int s = 0; s < k; ++s) {
-        engine::SceneObject* place = ChildAt(enemyBridgeStartPos, c + s);
-        tempBridgeArr.emplace_back(place);
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(engine::Utf8At(letters, s));
-    }
-    targetBridgeIndex = c + k;
-    doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
-    for (int s = 0; s < k; ++s) {
-        engine::SceneObject* place = tempBridgeArr[s].Get();
-        if (Bridge* bridge = BridgeOf(place)) bridge->bridgeIndex = s + c;
-        StartRoutine(BurnBridge(tempBridgeArr[s], ChildAt(enemyCarryBridgePos, n - 1 - s), s), "BurnBridge");
-        if (place) doPathPointArr[s] = WalkPoint(*place);
-    }
+    const BuildPlan plan = PlanAnswerBuild(*this, currentAnswerContentCount, TextUtils::ToUpper(contentStr), Colour());
+    overstepBrigeCount = plan.overstep;
+    for (int s = 0; s < plan.Laid(); ++s) StartRoutine(BurnBridge(plan.places[s], plan.carried[s], s), "BurnBridge");
     EnemyMoveByDopath();
-    currnetBridgeIndex = c + n;
-    tempBridgeArr.clear();
 }
 
 engine::Routine EnemyController::BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex) {
@@ -129,16 +97,10 @@ void EnemyController::EnemyMoveByDopath() {
     if (isDead || (game && game->isRaceOver)) return;
     isCompleteRun = false;
     SetCarryAni();
-    engine::PathDef path;
-    path.lookAhead = 0.5f;
-    path.lockX = true;
-    path.lockZ = true;
     engine::Ref<EnemyController> self(this);
-    twee = engine::TweenPath(GetTransform(), doPathPointArr, moveSpeed * static_cast<float>(doPathPointArr.size()), path)
-               .SetEase(engine::Ease::Linear)
-               .OnComplete([self] {
-                   if (EnemyController* enemy = self.Get()) enemy->EndOfWalk();
-               });
+    twee = StartPathWalk().OnComplete([self] {
+        if (EnemyController* enemy = self.Get()) enemy->EndOfWalk();
+    });
 }
 
 void EnemyController::EndOfWalk() {
@@ -160,8 +122,6 @@ void EnemyController::EndOfWalk() {
     isInPlatForm = true;
 }
 
-engine::Routine EnemyController::BeginReckonByTime() { return RunClock(reckonTimeValue); }
-
 void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
     StopIdleCycle();
     engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0);
@@ -173,12 +133,6 @@ void EnemyController::SetMovingMode(const char* onFlag, const char* offFlag) {
 void EnemyController::SetCarryAni() { SetMovingMode("IsCarry", "IsWalking"); }
 
 void EnemyController::SetWalkAni() { SetMovingMode("IsWalking", "IsCarry"); }
-
-// By name: a second random idle mode starts a second cycle over the one remembered.
-void EnemyController::StopIdleCycle() {
-    StopRoutine("PlayRandomIdleAniWithInterval");
-    aniThread = 0;
-}
 
 void EnemyController::DropPendingRun() {
     StopRoutine("BurnBridge");
@@ -195,10 +149,6 @@ void EnemyController::SetRandomIdleAni() {
     SetAnimatorBool(GameObject(), "IsWalking", false);
     SetAnimatorBool(GameObject(), "IsRandomIdle", true);
     PlayRandomIdle(GameObject(), tempRandomIdle);
-}
-
-engine::Routine EnemyController::PlayRandomIdleAniWithInterval() {
-    return IdleCycle(GameObject(), tempRandomIdle, ttttt, randomPRIWaitTime, randomPRIPlayTime);
 }
 
 // --- Part changes ---
@@ -219,12 +169,8 @@ void EnemyController::ChangePartAndChoiceTrack() {
         return;
     }
     const TrackChoice choice = ChooseTrack(*game, q, lastPartTrackIndex);
-    engine::SceneObject* track = choice.track.Get();
-    if (!track) return;
-    enemyBridgeStartPos = ChildAt(choice.track, 1);
-    engine::SceneObject* entry = ChildAt(choice.track, 0);
-    GetTransform().SetParent(&track->transform, true);
-    lastPartTrackIndex = choice.index;
+    if (!choice.track) return;
+    engine::SceneObject* entry = TakeTrack(choice);
     engine::SceneObject* carry = enemyCarryBridgePos.Get();
     if (carry && carry->transform.ChildCount() > 0) {
         SetCarryAni();
@@ -235,24 +181,16 @@ void EnemyController::ChangePartAndChoiceTrack() {
     tweeRotate = engine::TweenLookAt(GetTransform(), entry->transform.Position(), 0.5f);
     if (game->isArrivedDestination) return;
     engine::Ref<EnemyController> self(this);
-    twee = engine::TweenMove(GetTransform(), entry->transform.Position(), walkSpeed)
-               .SetEase(engine::Ease::Linear)
-               .OnComplete([self, q] {
-                   if (EnemyController* enemy = self.Get()) enemy->ArrivedOnTrack(q);
-               });
+    twee = WalkToEntry(*entry).OnComplete([self, q] {
+        if (EnemyController* enemy = self.Get()) enemy->ArrivedOnTrack(q);
+    });
 }
 
 void EnemyController::ArrivedOnTrack(int part) {
-    tweeRotate = engine::TweenLocalRotate(GetTransform(), {0, 0, 0}, 0.3f);
-    arrivedTime = reckonTimeValue;
-    isInPlatForm = false;
-    if (currnetBridgeIndex != SlotCount(part - 1)) {
+    if (ReachTrack(part)) {
         StartRoutine(BackBridgesNew(), "BackBridgesNew");
         return;
     }
-    currnetBridgeIndex = 0;
-    targetBridgeIndex = 0;
-    isCompleteRun = true;
     if (GameManager* game = GameManager::instance.Get()) game->JudgeCharecterIsCompleteRun(&GameObject());
     SetRandomIdleAni();
 }
@@ -262,27 +200,11 @@ engine::Routine EnemyController::BackBridgesNew() {
     co_await engine::WaitSeconds(game ? game->bridgeDownSpeed : 0);
     overstepBrigeCountInPlatform = 0;
     if (isDead || (game && game->isRaceOver)) co_return;
-    engine::SceneObject* holder = enemyBridgeStartPos.Get();
-    engine::SceneObject* carry = enemyCarryBridgePos.Get();
-    const int m = carry ? carry->transform.ChildCount() : 0;
-    bridgeCountInCarry = m;
-    const int places = holder ? holder->transform.ChildCount() : 0;
-    if (places < m) overstepBrigeCountInPlatform = m - places;
-    const int k = m - overstepBrigeCountInPlatform;
-    currnetBridgeIndex = 0;
-    targetBridgeIndex = m;
-    for (int s = 0; s < k; ++s) tempBridgeArr.emplace_back(ChildAt(enemyBridgeStartPos, s));
-    doPathPointArr.assign(static_cast<size_t>(k), engine::Vec3(0, 0, 0));
-    for (int s = 0; s < k; ++s) {
-        engine::ObjectRef carried = ChildAt(enemyCarryBridgePos, m - 1 - s);
-        engine::SceneObject* place = tempBridgeArr[s].Get();
-        if (Bridge* bridge = BridgeOf(place)) bridge->SetLetter(BridgeOf(carried) ? BridgeOf(carried)->Letter() : "");
-        StartRoutine(BurnBridge(tempBridgeArr[s], carried, s), "BurnBridge");
-        if (place) doPathPointArr[s] = WalkPoint(*place);
-    }
+    const BuildPlan plan = PlanCarriedLaying(*this);
+    bridgeCountInCarry = plan.count;
+    overstepBrigeCountInPlatform = plan.overstep;
+    for (int s = 0; s < plan.Laid(); ++s) StartRoutine(BurnBridge(plan.places[s], plan.carried[s], s), "BurnBridge");
     EnemyMoveByDopath();
-    currnetBridgeIndex = m;
-    tempBridgeArr.clear();
     co_await engine::NextFrame();
 }
 
@@ -305,23 +227,8 @@ engine::Routine EnemyController::DestoryBridgeAndShowConfetti(engine::ObjectRef 
 }
 
 ENGINE_REGISTER_COMPONENT(EnemyController) {
-    type.Field("currnetBridgeIndex", &EnemyController::currnetBridgeIndex)
-        .Field("targetBridgeIndex", &EnemyController::targetBridgeIndex)
-        .Field("currentPart", &EnemyController::currentPart)
-        .Field("totalBridge", &EnemyController::totalBridge)
-        .Field("lastRollBridgeCount", &EnemyController::lastRollBridgeCount)
-        .Field("lastPartTrackIndex", &EnemyController::lastPartTrackIndex)
-        .Field("moveSpeed", &EnemyController::moveSpeed)
-        .Field("walkSpeed", &EnemyController::walkSpeed)
-        .Field("delayMoveTime", &EnemyController::delayMoveTime)
-        .Field("reckonTimeValue", &EnemyController::reckonTimeValue)
-        .Field("arrivedTime", &EnemyController::arrivedTime)
-        .Field("amendMoveValue", &EnemyController::amendMoveValue)
-        .Field("isInPlatForm", &EnemyController::isInPlatForm)
-        .Field("isCompleteRun", &EnemyController::isCompleteRun)
-        .Field("isDead", &EnemyController::isDead)
-        .Field("isAnswer", &EnemyController::isAnswer)
-        .Field("contentStr", &EnemyController::contentStr)
+    RaceCharacter::DescribeCommon(type);
+    type.Field("isAnswer", &EnemyController::isAnswer)
         .Field("nameCol", &EnemyController::nameCol)
         .Field("enemyBridgeStartPos", &EnemyController::enemyBridgeStartPos)
         .Field("enemyCarryBridgePos", &EnemyController::enemyCarryBridgePos)

@@ -6,30 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/sched/Routine.h"
-#include "engine/tweening/Tween.h"
+#include "race/RaceCharacter.h"
 
-class EnemyController : public engine::Component {
+class EnemyController : public RaceCharacter {
 public:
-    int currnetBridgeIndex = 0;
-    int targetBridgeIndex = 0;
-    int currentPart = 0;
-    int totalBridge = 0;
-    int lastRollBridgeCount = 0;
-    int lastPartTrackIndex = 0;
-    float moveSpeed = 0;
-    float walkSpeed = 0;
-    float delayMoveTime = 0;
-    float reckonTimeValue = 0;
-    float arrivedTime = 0;
-    engine::Vec3 amendMoveValue{0, 0, 0};
-    bool isInPlatForm = false;
-    bool isCompleteRun = false;
-    bool isDead = false;
+    // The answer drawn for the current prompt is right.
     bool isAnswer = false;
-    std::string contentStr;
     engine::Color nameCol;
     engine::ObjectRef enemyBridgeStartPos;
     engine::ObjectRef enemyCarryBridgePos;
@@ -38,16 +23,15 @@ public:
     engine::ObjectRef enemySpine;
     engine::ObjectRef enemyName;
     engine::ObjectRef enemyNationalFlag;
-    std::vector<engine::Vec3> doPathPointArr;
-    std::vector<engine::ObjectRef> carryBridgeArr;
-    engine::Tween twee;
-    engine::Tween tweeRotate;
     std::vector<std::string> bigLetterArr;
-    engine::RoutineId aniThread = 0;
 
     EnemyController();
 
-    void Start() override;
+    engine::ObjectRef& PlankHolder() override { return enemyBridgeStartPos; }
+    const engine::ObjectRef& CarryPoint() const override { return enemyCarryBridgePos; }
+    const engine::ObjectRef& Spine() const override { return enemySpine; }
+    const engine::ObjectRef& NameLabel() const override { return enemyName; }
+    const engine::ObjectRef& Flag() const override { return enemyNationalFlag; }
 
     // --- Answering ---
     void ChoiceAnswerContent();
@@ -57,11 +41,9 @@ public:
     void CreateAndMoveNew();
     engine::Routine BurnBridge(engine::ObjectRef bInBridge, engine::ObjectRef bInCarryBrige, int delayIndex);
     void EnemyMoveByDopath();
-    engine::Routine BeginReckonByTime();
     void SetCarryAni();
     void SetWalkAni();
     void SetRandomIdleAni();
-    engine::Routine PlayRandomIdleAniWithInterval();
 
     // --- Part changes ---
     engine::Routine CarryBridgesNew();
@@ -76,7 +58,6 @@ public:
     // Drops what is under way: the lighting of its build, its walk and turn,
     // and a pending part change or laying of carried planks.
     void DropPendingRun();
-    void StopIdleCycle();
 
     // The answer picked at the latest draw.
     int RandomAnswerNum() const { return randomAnswerNum; }
@@ -92,7 +73,6 @@ private:
     int randomAnswerNum = 0;
     int currentAnswerContentCount = 0;
     int overstepBrigeCount = 0;
-    std::vector<engine::ObjectRef> tempBridgeArr;
     int bridgeCountInCarry = 0;
     int overstepBrigeCountInPlatform = 0;
     int tempRandomAnswerIsRight = 0;
@@ -102,10 +82,6 @@ private:
     char tempNewChar = 0;
     char tempOldChar = 0;
     std::vector<std::pair<engine::ObjectRef, int>> rankCharacter;
-    int tempRandomIdle = 0;
-    int ttttt = 0;
-    float randomPRIWaitTime = 0;
-    float randomPRIPlayTime = 0;
     // Down when the prompt came: it answers nothing to it (ours).
     bool sitsOutPrompt = false;
 };

@@ -15,7 +15,7 @@
 #include "planks/Contest.h"
 #include "race/Characters.h"
 #include "race/EnemyController.h"
-#include "race/PlayerController.h"
+#include "race/RaceCharacter.h"
 #include "ui/TestUIPage.h"
 #include "ui/UIGame.h"
 #include "ui/UIManager.h"
@@ -24,22 +24,16 @@
 namespace {
 
 int TotalOf(const engine::SceneObject& character) {
-    if (const PlayerController* p = character.GetComponent<PlayerController>()) return p->totalBridge;
-    if (const EnemyController* e = character.GetComponent<EnemyController>()) return e->totalBridge;
-    return 0;
+    const RaceCharacter* c = character.GetComponent<RaceCharacter>();
+    return c ? c->totalBridge : 0;
 }
 
-engine::Tween* MoveOf(engine::SceneObject& character, bool rotation) {
-    if (PlayerController* p = character.GetComponent<PlayerController>()) return rotation ? &p->tweeRotate : &p->twee;
-    if (EnemyController* e = character.GetComponent<EnemyController>()) return rotation ? &e->tweeRotate : &e->twee;
-    return nullptr;
-}
-
-void Kill(engine::SceneObject* character, bool rotationToo) {
-    if (!character) return;
-    if (engine::Tween* move = MoveOf(*character, false)) move->Kill();
-    if (!rotationToo) return;
-    if (engine::Tween* turn = MoveOf(*character, true)) turn->Kill();
+// Its move, and its turn too.
+void KillMoves(engine::SceneObject& character) {
+    RaceCharacter* c = character.GetComponent<RaceCharacter>();
+    if (!c) return;
+    c->twee.Kill();
+    c->tweeRotate.Kill();
 }
 
 void SwitchToCeremony(const GameManager& game) {
@@ -58,13 +52,11 @@ void SwitchToCeremony(const GameManager& game) {
 // running, no idle cycle, neither carrying nor walking, so the state played
 // next shows.
 void ReadyForCeremony(engine::SceneObject& character) {
-    if (const EnemyController* e = character.GetComponent<EnemyController>(); e && e->isDead) StandUp(character);
+    EnemyController* rival = character.GetComponent<EnemyController>();
+    if (rival && rival->isDead) StandUp(character);
     engine::Tweens().KillTweensOf(&character);
-    if (PlayerController* p = character.GetComponent<PlayerController>()) p->StopIdleCycle();
-    if (EnemyController* e = character.GetComponent<EnemyController>()) {
-        e->StopIdleCycle();
-        e->DropPendingRun();
-    }
+    if (RaceCharacter* racer = character.GetComponent<RaceCharacter>()) racer->StopIdleCycle();
+    if (rival) rival->DropPendingRun();
     SetAnimatorBool(character, "IsCarry", false);
     SetAnimatorBool(character, "IsWalking", false);
 }
@@ -107,13 +99,8 @@ TrackChoice ChooseTrack(const GameManager& game, int q, int t) {
 void DestroyCarriedPlanks(const engine::ObjectRef& character) {
     engine::SceneObject* object = character.Get();
     if (!object) return;
-    engine::ObjectRef carry;
-    if (object->CompareTag("Player")) {
-        if (const PlayerController* p = object->GetComponent<PlayerController>()) carry = p->playerCarryBridgePos;
-    } else if (const EnemyController* e = object->GetComponent<EnemyController>()) {
-        carry = e->enemyCarryBridgePos;
-    }
-    engine::SceneObject* holder = carry.Get();
+    const RaceCharacter* racer = object->GetComponent<RaceCharacter>();
+    engine::SceneObject* holder = racer ? racer->CarryPoint().Get() : nullptr;
     if (!holder) return;
     std::vector<engine::ObjectRef> planks;
     for (engine::Transform* child : holder->transform.Children()) planks.emplace_back(&child->Object());
@@ -138,7 +125,7 @@ void StopTheRace() {
     for (const engine::ObjectRef& character : Characters(*game)) {
         engine::SceneObject* object = character.Get();
         if (!object) continue;
-        Kill(object, true);
+        KillMoves(*object);
         if (EnemyController* e = object->GetComponent<EnemyController>()) {
             e->DropPendingRun();
             SetAnimatorBool(*object, "IsWalking", false);

@@ -8,30 +8,16 @@
 #include "level/GameManager.h"
 #include "race/Characters.h"
 
-void PlayerController::Start() {
-    isCompleteRun = true;
-    StartRoutine(BeginReckonByTime(), "BeginReckonByTime");
-}
-
-engine::Routine PlayerController::BeginReckonByTime() { return RunClock(reckonTimeValue); }
-
 void PlayerController::PlayerMoveByDopath() {
     // A walk that was pending when the player was knocked out, or when the race ended, never starts.
     const GameManager* game = GameManager::instance.Get();
     if (isDead || (game && game->isRaceOver)) return;
     SetCarryAni();
     isCompleteRun = false;
-    engine::PathDef path;
-    path.lookAhead = 0.5f;
-    path.lockX = true;
-    path.lockZ = true;
     engine::Ref<PlayerController> self(this);
-    const float duration = moveSpeed * static_cast<float>(doPathPointArr.size());
-    twee = engine::TweenPath(GetTransform(), doPathPointArr, duration, path)
-               .SetEase(engine::Ease::Linear)
-               .OnComplete([self] {
-                   if (PlayerController* player = self.Get()) player->EndOfWalk();
-               });
+    twee = StartPathWalk().OnComplete([self] {
+        if (PlayerController* player = self.Get()) player->EndOfWalk();
+    });
 }
 
 void PlayerController::EndOfWalk() {
@@ -52,12 +38,6 @@ void PlayerController::SetCameraFollow(bool on) {
     engine::SceneObject* point = game ? game->cameraFollowCubeObj.Get() : nullptr;
     CameraCubeFollowPlayer* follow = point ? point->GetComponent<CameraCubeFollowPlayer>() : nullptr;
     if (follow) follow->SetEnabled(on);
-}
-
-// By name: a second random idle mode starts a second cycle over the one remembered.
-void PlayerController::StopIdleCycle() {
-    StopRoutine("PlayRandomIdleAniWithInterval");
-    aniThread = 0;
 }
 
 void PlayerController::SetMovingMode(const char* onFlag, const char* offFlag) {
@@ -89,28 +69,9 @@ void PlayerController::SetRandomIdleAni() {
     aniThread = StartRoutine(PlayRandomIdleAniWithInterval(), "PlayRandomIdleAniWithInterval");
 }
 
-engine::Routine PlayerController::PlayRandomIdleAniWithInterval() {
-    return IdleCycle(GameObject(), tempRandomIdle, ttttt, randomPRIWaitTime, randomPRIPlayTime);
-}
-
 ENGINE_REGISTER_COMPONENT(PlayerController) {
-    type.Field("currnetBridgeIndex", &PlayerController::currnetBridgeIndex)
-        .Field("targetBridgeIndex", &PlayerController::targetBridgeIndex)
-        .Field("currentPart", &PlayerController::currentPart)
-        .Field("totalBridge", &PlayerController::totalBridge)
-        .Field("lastRollBridgeCount", &PlayerController::lastRollBridgeCount)
-        .Field("lastPartTrackIndex", &PlayerController::lastPartTrackIndex)
-        .Field("moveSpeed", &PlayerController::moveSpeed)
-        .Field("walkSpeed", &PlayerController::walkSpeed)
-        .Field("delayMoveTime", &PlayerController::delayMoveTime)
-        .Field("reckonTimeValue", &PlayerController::reckonTimeValue)
-        .Field("arrivedTime", &PlayerController::arrivedTime)
-        .Field("amendMoveValue", &PlayerController::amendMoveValue)
-        .Field("isInPlatForm", &PlayerController::isInPlatForm)
-        .Field("isCompleteRun", &PlayerController::isCompleteRun)
-        .Field("isDead", &PlayerController::isDead)
-        .Field("contentStr", &PlayerController::contentStr)
-        .Field("playerBridgeStartPos", &PlayerController::playerBridgeStartPos)
+    RaceCharacter::DescribeCommon(type);
+    type.Field("playerBridgeStartPos", &PlayerController::playerBridgeStartPos)
         .Field("playerCarryBridgePos", &PlayerController::playerCarryBridgePos)
         .Field("playerOriginStartPos", &PlayerController::playerOriginStartPos)
         .Field("playerSpine", &PlayerController::playerSpine)

@@ -4,31 +4,13 @@
 #include "engine/scene/Reflect.h"
 
 ENGINE_REGISTER_COMPONENT(TweenAlpha) {
-    type.Field("valueIn", &TweenAlpha::valueIn)
-        .Field("valueOut", &TweenAlpha::valueOut)
-        .Field("timeIn", &TweenAlpha::timeIn)
-        .Field("timeOut", &TweenAlpha::timeOut)
-        .Field("easeIn", &TweenAlpha::easeIn)
-        .Field("easeOut", &TweenAlpha::easeOut)
-        .Field("delayIn", &TweenAlpha::delayIn)
-        .Field("delayOut", &TweenAlpha::delayOut)
-        .Field("startState", &TweenAlpha::startState)
-        .Field("activeWhenIn", &TweenAlpha::activeWhenIn)
+    TweenAlpha::DescribeCommon(type);
+    type.Field("activeWhenIn", &TweenAlpha::activeWhenIn)
         .Field("disactiveWhenOut", &TweenAlpha::disactiveWhenOut)
         .Field("destroyWhenOut", &TweenAlpha::destroyWhenOut)
         .Field("ignoreTimeScale", &TweenAlpha::ignoreTimeScale)
         .Field("triggerOutWhenInComplete", &TweenAlpha::triggerOutWhenInComplete)
-        .Field("onInComplete", &TweenAlpha::onInComplete)
-        .Field("onOutComplete", &TweenAlpha::onOutComplete)
-        .Method("In", &TweenAlpha::In)
-        .Method("Out", &TweenAlpha::Out)
-        .Method("ForceIn", &TweenAlpha::ForceIn)
-        .Method("ForceOut", &TweenAlpha::ForceOut)
-        .Method("ForceSetState", &TweenAlpha::ForceSetState)
-        .Method("Switch", &TweenAlpha::Switch)
-        .Method("SetState", &TweenAlpha::SetState)
-        .Method("OnInComplete", &TweenAlpha::OnInComplete)
-        .Method("OnOutComplete", &TweenAlpha::OnOutComplete);
+        .Method("Switch", &TweenAlpha::Switch);
 }
 
 TweenAlpha::TweenAlpha() {

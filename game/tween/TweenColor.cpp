@@ -4,32 +4,14 @@
 #include "engine/scene/Reflect.h"
 
 ENGINE_REGISTER_COMPONENT(TweenColor) {
-    type.Field("valueIn", &TweenColor::valueIn)
-        .Field("valueOut", &TweenColor::valueOut)
-        .Field("timeIn", &TweenColor::timeIn)
-        .Field("timeOut", &TweenColor::timeOut)
-        .Field("easeIn", &TweenColor::easeIn)
-        .Field("easeOut", &TweenColor::easeOut)
-        .Field("delayIn", &TweenColor::delayIn)
-        .Field("delayOut", &TweenColor::delayOut)
-        .Field("startState", &TweenColor::startState)
-        .Field("activeWhenIn", &TweenColor::activeWhenIn)
+    TweenColor::DescribeCommon(type);
+    type.Field("activeWhenIn", &TweenColor::activeWhenIn)
         .Field("disactiveWhenOut", &TweenColor::disactiveWhenOut)
         .Field("destroyWhenOut", &TweenColor::destroyWhenOut)
         .Field("ignoreTimeScale", &TweenColor::ignoreTimeScale)
-        .Field("onInComplete", &TweenColor::onInComplete)
-        .Field("onOutComplete", &TweenColor::onOutComplete)
-        .Method("In", &TweenColor::In)
-        .Method("Out", &TweenColor::Out)
-        .Method("ForceIn", &TweenColor::ForceIn)
-        .Method("ForceOut", &TweenColor::ForceOut)
-        .Method("ForceSetState", &TweenColor::ForceSetState)
         .Method("Switch", &TweenColor::Switch)
-        .Method("SetState", &TweenColor::SetState)
         .Method("SetValueIn", &TweenColor::SetValueIn)
-        .Method("SetValueOut", &TweenColor::SetValueOut)
-        .Method("OnInComplete", &TweenColor::OnInComplete)
-        .Method("OnOutComplete", &TweenColor::OnOutComplete);
+        .Method("SetValueOut", &TweenColor::SetValueOut);
 }
 
 TweenColor::TweenColor() {

@@ -55,32 +55,14 @@ ENGINE_REGISTER_ENUM(TweenMPBValueType, {{"Float", TweenMPB::ValueType::Float},
                                          {"Vector", TweenMPB::ValueType::Vector}});
 
 ENGINE_REGISTER_COMPONENT(TweenMPB) {
+    TweenMPB::DescribeCommon(type);
     type.Field("valueType", &TweenMPB::valueType)
         .Field("valueName", &TweenMPB::valueName)
-        .Field("valueIn", &TweenMPB::valueIn)
-        .Field("valueOut", &TweenMPB::valueOut)
-        .Field("timeIn", &TweenMPB::timeIn)
-        .Field("timeOut", &TweenMPB::timeOut)
-        .Field("easeIn", &TweenMPB::easeIn)
-        .Field("easeOut", &TweenMPB::easeOut)
-        .Field("delayIn", &TweenMPB::delayIn)
-        .Field("delayOut", &TweenMPB::delayOut)
-        .Field("startState", &TweenMPB::startState)
         .Field("activeWhenIn", &TweenMPB::activeWhenIn)
         .Field("disactiveWhenOut", &TweenMPB::disactiveWhenOut)
         .Field("destroyWhenOut", &TweenMPB::destroyWhenOut)
         .Field("triggerOutWhenInComplete", &TweenMPB::triggerOutWhenInComplete)
         .Field("ignoreTimeScale", &TweenMPB::ignoreTimeScale)
-        .Field("onInComplete", &TweenMPB::onInComplete)
-        .Field("onOutComplete", &TweenMPB::onOutComplete)
-        .Method("In", &TweenMPB::In)
-        .Method("Out", &TweenMPB::Out)
-        .Method("ForceIn", &TweenMPB::ForceIn)
-        .Method("ForceOut", &TweenMPB::ForceOut)
-        .Method("ForceSetState", &TweenMPB::ForceSetState)
-        .Method("SetState", &TweenMPB::SetState)
         .Method("SetTimeIn", &TweenMPB::SetTimeIn)
-        .Method("SetTimeOut", &TweenMPB::SetTimeOut)
-        .Method("OnInComplete", &TweenMPB::OnInComplete)
-        .Method("OnOutComplete", &TweenMPB::OnOutComplete);
+        .Method("SetTimeOut", &TweenMPB::SetTimeOut);
 }

@@ -59,29 +59,11 @@ void TweenOutlineWidth::OnOutComplete() {
 }
 
 ENGINE_REGISTER_COMPONENT(TweenOutlineWidth) {
-    type.Field("valueIn", &TweenOutlineWidth::valueIn)
-        .Field("valueOut", &TweenOutlineWidth::valueOut)
-        .Field("timeIn", &TweenOutlineWidth::timeIn)
-        .Field("timeOut", &TweenOutlineWidth::timeOut)
-        .Field("easeIn", &TweenOutlineWidth::easeIn)
-        .Field("easeOut", &TweenOutlineWidth::easeOut)
-        .Field("delayIn", &TweenOutlineWidth::delayIn)
-        .Field("delayOut", &TweenOutlineWidth::delayOut)
-        .Field("startState", &TweenOutlineWidth::startState)
-        .Field("enableWhenIn", &TweenOutlineWidth::enableWhenIn)
+    TweenOutlineWidth::DescribeCommon(type);
+    type.Field("enableWhenIn", &TweenOutlineWidth::enableWhenIn)
         .Field("disableWhenOut", &TweenOutlineWidth::disableWhenOut)
         .Field("disactiveWhenOut", &TweenOutlineWidth::disactiveWhenOut)
         .Field("triggerOutWhenInComplete", &TweenOutlineWidth::triggerOutWhenInComplete)
-        .Field("onInComplete", &TweenOutlineWidth::onInComplete)
-        .Field("onOutComplete", &TweenOutlineWidth::onOutComplete)
-        .Method("In", &TweenOutlineWidth::In)
-        .Method("Out", &TweenOutlineWidth::Out)
-        .Method("ForceIn", &TweenOutlineWidth::ForceIn)
-        .Method("ForceOut", &TweenOutlineWidth::ForceOut)
-        .Method("ForceSetState", &TweenOutlineWidth::ForceSetState)
-        .Method("SetState", &TweenOutlineWidth::SetState)
         .Method("SetTimeIn", &TweenOutlineWidth::SetTimeIn)
-        .Method("SetTimeOut", &TweenOutlineWidth::SetTimeOut)
-        .Method("OnInComplete", &TweenOutlineWidth::OnInComplete)
-        .Method("OnOutComplete", &TweenOutlineWidth::OnOutComplete);
+        .Method("SetTimeOut", &TweenOutlineWidth::SetTimeOut);
 }

@@ -4,16 +4,8 @@
 #include "engine/scene/Reflect.h"
 
 ENGINE_REGISTER_COMPONENT(TweenPosition) {
-    type.Field("valueIn", &TweenPosition::valueIn)
-        .Field("valueOut", &TweenPosition::valueOut)
-        .Field("timeIn", &TweenPosition::timeIn)
-        .Field("timeOut", &TweenPosition::timeOut)
-        .Field("easeIn", &TweenPosition::easeIn)
-        .Field("easeOut", &TweenPosition::easeOut)
-        .Field("delayIn", &TweenPosition::delayIn)
-        .Field("delayOut", &TweenPosition::delayOut)
-        .Field("startState", &TweenPosition::startState)
-        .Field("activeWhenIn", &TweenPosition::activeWhenIn)
+    TweenPosition::DescribeCommon(type);
+    type.Field("activeWhenIn", &TweenPosition::activeWhenIn)
         .Field("disactiveWhenOut", &TweenPosition::disactiveWhenOut)
         .Field("destroyWhenOut", &TweenPosition::destroyWhenOut)
         .Field("x", &TweenPosition::x)
@@ -21,17 +13,7 @@ ENGINE_REGISTER_COMPONENT(TweenPosition) {
         .Field("z", &TweenPosition::z)
         .Field("relative", &TweenPosition::relative)
         .Field("ignoreTimeScale", &TweenPosition::ignoreTimeScale)
-        .Field("triggerOutWhenInComplete", &TweenPosition::triggerOutWhenInComplete)
-        .Field("onInComplete", &TweenPosition::onInComplete)
-        .Field("onOutComplete", &TweenPosition::onOutComplete)
-        .Method("In", &TweenPosition::In)
-        .Method("Out", &TweenPosition::Out)
-        .Method("ForceIn", &TweenPosition::ForceIn)
-        .Method("ForceOut", &TweenPosition::ForceOut)
-        .Method("ForceSetState", &TweenPosition::ForceSetState)
-        .Method("SetState", &TweenPosition::SetState)
-        .Method("OnInComplete", &TweenPosition::OnInComplete)
-        .Method("OnOutComplete", &TweenPosition::OnOutComplete);
+        .Field("triggerOutWhenInComplete", &TweenPosition::triggerOutWhenInComplete);
 }
 
 engine::UIRect* TweenPosition::RectTrans() {

@@ -3,30 +3,12 @@
 #include "engine/scene/Reflect.h"
 
 ENGINE_REGISTER_COMPONENT(TweenRotation) {
-    type.Field("valueIn", &TweenRotation::valueIn)
-        .Field("valueOut", &TweenRotation::valueOut)
-        .Field("timeIn", &TweenRotation::timeIn)
-        .Field("timeOut", &TweenRotation::timeOut)
-        .Field("easeIn", &TweenRotation::easeIn)
-        .Field("easeOut", &TweenRotation::easeOut)
-        .Field("delayIn", &TweenRotation::delayIn)
-        .Field("delayOut", &TweenRotation::delayOut)
-        .Field("startState", &TweenRotation::startState)
-        .Field("x", &TweenRotation::x)
+    TweenRotation::DescribeCommon(type);
+    type.Field("x", &TweenRotation::x)
         .Field("y", &TweenRotation::y)
         .Field("z", &TweenRotation::z)
         .Field("relative", &TweenRotation::relative)
-        .Field("ignoreTimeScale", &TweenRotation::ignoreTimeScale)
-        .Field("onInComplete", &TweenRotation::onInComplete)
-        .Field("onOutComplete", &TweenRotation::onOutComplete)
-        .Method("In", &TweenRotation::In)
-        .Method("Out", &TweenRotation::Out)
-        .Method("ForceIn", &TweenRotation::ForceIn)
-        .Method("ForceOut", &TweenRotation::ForceOut)
-        .Method("ForceSetState", &TweenRotation::ForceSetState)
-        .Method("SetState", &TweenRotation::SetState)
-        .Method("OnInComplete", &TweenRotation::OnInComplete)
-        .Method("OnOutComplete", &TweenRotation::OnOutComplete);
+        .Field("ignoreTimeScale", &TweenRotation::ignoreTimeScale);
 }
 
 TweenRotation::TweenRotation() { startState = true; }

@@ -4,16 +4,8 @@
 #include "engine/scene/Reflect.h"
 
 ENGINE_REGISTER_COMPONENT(TweenScale) {
-    type.Field("valueIn", &TweenScale::valueIn)
-        .Field("valueOut", &TweenScale::valueOut)
-        .Field("timeIn", &TweenScale::timeIn)
-        .Field("timeOut", &TweenScale::timeOut)
-        .Field("easeIn", &TweenScale::easeIn)
-        .Field("easeOut", &TweenScale::easeOut)
-        .Field("delayIn", &TweenScale::delayIn)
-        .Field("delayOut", &TweenScale::delayOut)
-        .Field("startState", &TweenScale::startState)
-        .Field("activeWhenIn", &TweenScale::activeWhenIn)
+    TweenScale::DescribeCommon(type);
+    type.Field("activeWhenIn", &TweenScale::activeWhenIn)
         .Field("disactiveWhenOut", &TweenScale::disactiveWhenOut)
         .Field("destroyWhenOut", &TweenScale::destroyWhenOut)
         .Field("x", &TweenScale::x)
@@ -21,17 +13,7 @@ ENGINE_REGISTER_COMPONENT(TweenScale) {
         .Field("z", &TweenScale::z)
         .Field("relative", &TweenScale::relative)
         .Field("ignoreTimeScale", &TweenScale::ignoreTimeScale)
-        .Field("triggerOutWhenInComplete", &TweenScale::triggerOutWhenInComplete)
-        .Field("onInComplete", &TweenScale::onInComplete)
-        .Field("onOutComplete", &TweenScale::onOutComplete)
-        .Method("In", &TweenScale::In)
-        .Method("Out", &TweenScale::Out)
-        .Method("ForceIn", &TweenScale::ForceIn)
-        .Method("ForceOut", &TweenScale::ForceOut)
-        .Method("ForceSetState", &TweenScale::ForceSetState)
-        .Method("SetState", &TweenScale::SetState)
-        .Method("OnInComplete", &TweenScale::OnInComplete)
-        .Method("OnOutComplete", &TweenScale::OnOutComplete);
+        .Field("triggerOutWhenInComplete", &TweenScale::triggerOutWhenInComplete);
 }
 
 // A scale left at its defaults is flat in z when in: kept as authored data expects.

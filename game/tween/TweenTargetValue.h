@@ -76,35 +76,17 @@ public:
         if (disactiveWhenOut) this->GameObject().SetActive(false);
     }
 
-    // The fields and by-name operations every member offers scene data.
+    // The fields and by-name operations every member of this kind offers scene data.
     static void Describe(engine::TypeBuilder<Self>& type) {
-        type.Field("valueIn", &Self::valueIn)
-            .Field("valueOut", &Self::valueOut)
-            .Field("timeIn", &Self::timeIn)
-            .Field("timeOut", &Self::timeOut)
-            .Field("easeIn", &Self::easeIn)
-            .Field("easeOut", &Self::easeOut)
-            .Field("delayIn", &Self::delayIn)
-            .Field("delayOut", &Self::delayOut)
-            .Field("startState", &Self::startState)
-            .Field("activeWhenIn", &Self::activeWhenIn)
+        Base::DescribeCommon(type);
+        type.Field("activeWhenIn", &Self::activeWhenIn)
             .Field("disactiveWhenOut", &Self::disactiveWhenOut)
             .Field("destroyWhenOut", &Self::destroyWhenOut)
             .Field("relative", &Self::relative)
             .Field("multiplier", &Self::multiplier)
             .Field("ignoreTimeScale", &Self::ignoreTimeScale)
-            .Field("onInComplete", &Self::onInComplete)
-            .Field("onOutComplete", &Self::onOutComplete)
-            .Method("In", &Self::In)
-            .Method("Out", &Self::Out)
-            .Method("ForceIn", &Self::ForceIn)
-            .Method("ForceOut", &Self::ForceOut)
-            .Method("ForceSetState", &Self::ForceSetState)
-            .Method("SetState", &Self::SetState)
             .Method("SetTimeIn", &Self::SetTimeIn)
-            .Method("SetTimeOut", &Self::SetTimeOut)
-            .Method("OnInComplete", &Self::OnInComplete)
-            .Method("OnOutComplete", &Self::OnOutComplete);
+            .Method("SetTimeOut", &Self::SetTimeOut);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/tweening/Tweening.h"
 
 template <class Self, class V>
@@ -78,6 +79,30 @@ public:
 
     // A tween of a destroyed component has nothing left to write.
     void OnDestroy() override { tween.Kill(); }
+
+    // The fields and by-name operations every member offers scene data; a
+    // member's registration adds its own after these.
+    static void DescribeCommon(engine::TypeBuilder<Self>& type) {
+        type.Field("valueIn", &Self::valueIn)
+            .Field("valueOut", &Self::valueOut)
+            .Field("timeIn", &Self::timeIn)
+            .Field("timeOut", &Self::timeOut)
+            .Field("easeIn", &Self::easeIn)
+            .Field("easeOut", &Self::easeOut)
+            .Field("delayIn", &Self::delayIn)
+            .Field("delayOut", &Self::delayOut)
+            .Field("startState", &Self::startState)
+            .Field("onInComplete", &Self::onInComplete)
+            .Field("onOutComplete", &Self::onOutComplete)
+            .Method("In", &Self::In)
+            .Method("Out", &Self::Out)
+            .Method("ForceIn", &Self::ForceIn)
+            .Method("ForceOut", &Self::ForceOut)
+            .Method("ForceSetState", &Self::ForceSetState)
+            .Method("SetState", &Self::SetState)
+            .Method("OnInComplete", &Self::OnInComplete)
+            .Method("OnOutComplete", &Self::OnOutComplete);
+    }
 
 protected:
     Self& Me() { return static_cast<Self&>(*this); }

@@ -9,8 +9,8 @@
 #include "engine/scene/Settings.h"
 #include "fx/FXRagdoll.h"
 #include "level/GameManager.h"
-#include "race/EnemyController.h"
 #include "race/PlayerController.h"
+#include "race/RaceCharacter.h"
 #include "ui/UIGame.h"
 #include "ui/UIHudArea.h"
 #include "ui/UIPopTip.h"
@@ -25,9 +25,8 @@ engine::Body* BodyOf(const engine::ObjectRef& bone) {
 }  // namespace
 
 int RaceFeedback::Watched::Planks() const {
-    if (const PlayerController* p = player.Get()) return p->totalBridge;
-    if (const EnemyController* r = rival.Get()) return r->totalBridge;
-    return 0;
+    const RaceCharacter* c = racer.Get();
+    return c ? c->totalBridge : 0;
 }
 
 void RaceFeedback::AnnounceLevel() {
@@ -55,10 +54,11 @@ void RaceFeedback::Watch() {
         if (!object) continue;
         Watched w;
         w.character = character;
-        w.player = object->GetComponent<PlayerController>();
-        w.rival = object->GetComponent<EnemyController>();
-        if (!w.player && !w.rival) continue;
-        w.spine = BodyOf(w.player ? w.player->playerSpine : w.rival->enemySpine);
+        RaceCharacter* racer = object->GetComponent<RaceCharacter>();
+        if (!racer) continue;
+        w.racer = racer;
+        w.isPlayer = object->GetComponent<PlayerController>() != nullptr;
+        w.spine = BodyOf(racer->Spine());
         w.ragdoll = object->GetComponent<FXRagdoll>();
         w.planks = w.Planks();
         watched.push_back(w);
@@ -76,7 +76,7 @@ void RaceFeedback::Follow(Watched& w) {
             hud->Add(gained, character->transform.Position() + engine::Vec3(0, hudHeight, 0), UIHudArea::Type::AddPoint);
             engine::Log("hud: + " + std::to_string(gained) + " over " + character->name);
         }
-        if (w.player) {
+        if (w.isPlayer) {
             Say("RIGHT!");
             Say("+" + std::to_string(gained) + " PLANKS");
         }

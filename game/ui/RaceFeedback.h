@@ -17,9 +17,8 @@
 namespace engine {
 class Body;
 }
-class EnemyController;
 class FXRagdoll;
-class PlayerController;
+class RaceCharacter;
 
 class RaceFeedback : public engine::Component {
 public:
@@ -33,8 +32,8 @@ private:
     // A character and its parts, looked up once.
     struct Watched {
         engine::ObjectRef character;
-        engine::Ref<PlayerController> player;
-        engine::Ref<EnemyController> rival;
+        engine::Ref<RaceCharacter> racer;
+        bool isPlayer = false;
         engine::Ref<engine::Body> spine;
         engine::Ref<FXRagdoll> ragdoll;
         int planks = 0;

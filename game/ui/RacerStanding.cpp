@@ -5,14 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextMesh.h"
 #include "level/GameManager.h"
-#include "race/EnemyController.h"
 #include "race/PlayerController.h"
+#include "race/RaceCharacter.h"
 
 namespace {
 
-// The fields both controllers carry under the same names.
-template <typename Controller>
-void ReadRace(const Controller& c, const engine::ObjectRef& nameLabel, const GameManager& game, RacerStanding& s) {
+void ReadRace(const RaceCharacter& c, const GameManager& game, RacerStanding& s) {
+    const engine::ObjectRef& nameLabel = c.NameLabel();
     s.total = c.totalBridge;
     s.progress = CourseProgress(game.partBridgeCountToDestination, c.currentPart, c.currnetBridgeIndex);
     s.nameLabel = nameLabel;
@@ -29,16 +28,11 @@ bool Read(const engine::ObjectRef& character, const GameManager& game, RacerStan
     if (!object) return false;
     s.character = character;
     s.name = object->name;
-    if (const PlayerController* p = object->GetComponent<PlayerController>()) {
-        s.isPlayer = true;
-        ReadRace(*p, p->playerName, game, s);
-        return true;
-    }
-    if (const EnemyController* e = object->GetComponent<EnemyController>()) {
-        ReadRace(*e, e->enemyName, game, s);
-        return true;
-    }
-    return false;
+    const RaceCharacter* racer = object->GetComponent<RaceCharacter>();
+    if (!racer) return false;
+    s.isPlayer = object->GetComponent<PlayerController>() != nullptr;
+    ReadRace(*racer, game, s);
+    return true;
 }
 
 }  // namespace

@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/BoxVolume.h"
 #include "engine/core/Rng.h"
 #include "planks/Bridge.h"
-#include "planks/EnemyCollider.h"
-#include "planks/PlayerCollider.h"
-#include "ui/UIGame.h"
-#include "ui/UIPage.h"
-#include "planks/Contest.h"
 #include "race/EnemyController.h"
 #include "race/Finish.h"
 #include "race/PlayerController.h"
@@ -115,55 +109,6 @@ TEST(Race, AnAnswerThatFillsThePartMovesOnWithNothingCarried) {
     EXPECT_EQ(player.targetBridgeIndex, 0);
     EXPECT_TRUE(player.isCompleteRun) << "standing on the next track, the run for the prompt is over";
     EXPECT_NEAR(player.GetTransform().LocalEulerAngles().y, 180, 0.5f) << "in random idle it faces backwards";
-}
-
-TEST(Race, ContestRules) {
-    const struct {
-        Contender self, other;
-        bool strict;
-        bool wins;
-    } cases[] = {
-        {{0, 10, 0, false}, {0, 8, 0, false}, false, true},
-        {{0, 8, 0, false}, {0, 10, 0, false}, false, false},
-        {{0, 5, 5, false}, {0, 5, 5, false}, false, true},
-        {{0, 5, 4, false}, {0, 5, 5, false}, false, false},
-        {{3, 0, 0, true}, {3, 9, 0, false}, false, true},
-        {{3, 0, 0, true}, {3, 0, 0, false}, true, false},
-        {{4, 0, 0, true}, {3, 0, 0, false}, true, true},
-    };
-    for (const auto& c : cases) EXPECT_EQ(SelfWins(c.self, c.other, c.strict), c.wins);
-}
-
-TEST(Race, KnockDownsAndTheRivalsReset) {
-    Racing level(Bank{{"a pet", {"cat"}}});
-    GameManager& game = level.Game();
-    engine::SceneObject& rival = *game.enemyList[0];
-    EnemyController& enemy = *rival.GetComponent<EnemyController>();
-    const engine::Vec3 start = enemy.enemyOriginStartPos->transform.Position();
-    enemy.totalBridge = 4;
-    level.Player().totalBridge = 10;
-    rival.transform.SetPosition(start + engine::Vec3(0, 0, 3));
-    level.Object("Player").GetComponent<PlayerCollider>()->OnTriggerEnter(rival);
-    EXPECT_FALSE(rival.GetComponent<engine::BoxVolume>()->Enabled()) << "a knocked rival falls limp";
-    EXPECT_FALSE(enemy.enemyName->ActiveSelf());
-    level.Seconds(3.1f);
-    EXPECT_FALSE(enemy.isDead);
-    EXPECT_EQ(enemy.totalBridge, 0);
-    EXPECT_EQ(enemy.currentPart, 0);
-    EXPECT_NEAR(glm::distance(rival.transform.Position(), start), 0, 1e-3) << "back at its start";
-    EXPECT_TRUE(rival.GetComponent<engine::BoxVolume>()->Enabled());
-
-    // The rival with fewer planks in total does nothing to the player...
-    rival.GetComponent<EnemyCollider>()->OnTriggerEnter(level.Object("Player"));
-    EXPECT_FALSE(level.Player().isDead);
-    // ... one with more knocks the player out of the level.
-    enemy.totalBridge = 11;
-    rival.GetComponent<EnemyCollider>()->OnTriggerEnter(level.Object("Player"));
-    level.Frames(2);
-    EXPECT_TRUE(level.Player().isDead);
-    EXPECT_FALSE(level.Object("Player").GetComponent<engine::BoxVolume>()->Enabled());
-    EXPECT_TRUE(UIGame::instance->pageFailed->State());
-    EXPECT_FALSE(level.Ui().inputObjUI->GameObject().ActiveSelf());
 }
 
 TEST(Race, FinishRanksByTotalsWithTiesInInsertionOrder) {

@@ -5,6 +5,7 @@
 
 #include "TweenTestScene.h"
 #include "engine/core/Event.h"
+#include "engine/core/TypeRegistry.h"
 #include "tween/TweenAlpha.h"
 #include "tween/TweenAudioPitch.h"
 #include "tween/TweenAudioVolume.h"
@@ -171,6 +172,31 @@ TEST(TweenFamily_Scene, EventsCallTheOperationsByName) {
     EXPECT_TRUE(s.tween->State());
     toggle.Invoke(false);
     EXPECT_FALSE(s.tween->State());
+}
+
+// Scene data sets the shared fields and calls the shared operations by name
+// on every member, and each member's own field beside them.
+TEST(TweenFamily_Scene, EveryMemberRegistersTheSharedFieldsAndItsOwn) {
+    const char* const sharedFields[] = {"valueIn", "valueOut", "timeIn",   "timeOut",      "easeIn",       "easeOut",
+                                        "delayIn", "delayOut", "startState", "onInComplete", "onOutComplete"};
+    const char* const sharedMethods[] = {"In", "Out", "ForceIn", "ForceOut", "ForceSetState", "SetState", "OnInComplete", "OnOutComplete"};
+    const struct {
+        const char* member;
+        const char* ownField;
+    } members[] = {
+        {"TweenAlpha", "triggerOutWhenInComplete"}, {"TweenColor", "activeWhenIn"},     {"TweenMPB", "valueName"},
+        {"TweenOutlineWidth", "enableWhenIn"},      {"TweenPosition", "relative"},      {"TweenRotation", "x"},
+        {"TweenScale", "z"},                         {"TweenAudioPitch", "multiplier"}, {"TweenAudioVolume", "relative"},
+        {"TweenPPVWeight", "ignoreTimeScale"},
+    };
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.member);
+        const engine::ComponentType* type = engine::TypeRegistry::Find(m.member);
+        ASSERT_NE(type, nullptr);
+        for (const char* field : sharedFields) EXPECT_NE(type->FindField(field), nullptr) << field;
+        for (const char* method : sharedMethods) EXPECT_NE(type->FindMethod(method), nullptr) << method;
+        EXPECT_NE(type->FindField(m.ownField), nullptr) << m.ownField;
+    }
 }
 
 }  // namespace

@@ -19,8 +19,7 @@
 #include "input/Keyboard.h"
 #include "level/GameManager.h"
 #include "level/QuestionBank.h"
-#include "race/EnemyController.h"
-#include "race/PlayerController.h"
+#include "race/RaceCharacter.h"
 #include "ui/GameOptions.h"
 #include "ui/TestUIPage.h"
 #include "ui/UIAnswerLabel.h"
@@ -159,17 +158,15 @@ int PrizePlaceUnder(const GameManager& game, const engine::SceneObject& object) 
 // Where each character stands in the race, and what it shows.
 nlohmann::ordered_json CharacterState(const GameManager& game, const engine::SceneObject& object) {
     nlohmann::ordered_json out = {{"name", object.name}};
-    auto fill = [&](const auto& c) {
-        out["currentPart"] = c.currentPart;
-        out["currnetBridgeIndex"] = c.currnetBridgeIndex;
-        out["targetBridgeIndex"] = c.targetBridgeIndex;
-        out["totalBridge"] = c.totalBridge;
-        out["isDead"] = c.isDead;
-        out["knocked"] = c.isDead;
-        out["isInPlatForm"] = c.isInPlatForm;
-    };
-    if (const PlayerController* p = object.GetComponent<PlayerController>()) fill(*p);
-    if (const EnemyController* e = object.GetComponent<EnemyController>()) fill(*e);
+    if (const RaceCharacter* c = object.GetComponent<RaceCharacter>()) {
+        out["currentPart"] = c->currentPart;
+        out["currnetBridgeIndex"] = c->currnetBridgeIndex;
+        out["targetBridgeIndex"] = c->targetBridgeIndex;
+        out["totalBridge"] = c->totalBridge;
+        out["isDead"] = c->isDead;
+        out["knocked"] = c->isDead;
+        out["isInPlatForm"] = c->isInPlatForm;
+    }
     if (const engine::Animator* animator = object.GetComponentInChildren<engine::Animator>(true)) out["state"] = animator->ShownState();
     if (const FXRagdoll* ragdoll = object.GetComponent<FXRagdoll>()) out["ragdoll"] = ragdoll->EnableRagdoll();
     out["prizePlace"] = PrizePlaceUnder(game, object);
