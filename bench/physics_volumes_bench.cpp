@@ -1,0 +1,155 @@
+// What volumes cost the broadphase: a level-like frame in which characters
+// carry trigger and solid volumes along the course, and the first step and
+// the teardown of a scene of many volumes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int CHARACTERS = 5;
+constexpr float PLANK_GAP = 1.2f;
+constexpr float LANE_WIDTH = 2.0f;
+
+// Counts what the characters bump into, as a contest would look.
+class Bumps : public Component {
+public:
+    long count = 0;
+    void OnTriggerEnter(SceneObject&) override { ++count; }
+};
+
+// A static plank of the course.
+void Plank(World& world, SceneObject* holder, const Vec3& at) {
+    SceneObject* plank = world.CreateObject("Plank", holder);
+    plank->transform.SetLocalPosition(at);
+    BoxVolumeDef box;
+    box.size = Vec3(1.0f, 0.2f, 1.1f);
+    AddBoxVolume(*plank, box);
+}
+
+// Planks laid in lanes of `perLane`, under one holder per lane, as a course lays them.
+float LayCourse(World& world, int planks) {
+    const int perLane = std::max(planks / CHARACTERS, 1);
+    SceneObject* course = world.CreateObject("Course");
+    for (int lane = 0; lane < CHARACTERS; ++lane) {
+        SceneObject* holder = world.CreateObject("Lane " + std::to_string(lane), course);
+        holder->transform.SetLocalPosition(Vec3(LANE_WIDTH * lane, 0, 0));
+        for (int i = 0; i < perLane; ++i) Plank(world, holder, Vec3(0, 0, PLANK_GAP * i));
+    }
+    return perLane * PLANK_GAP;
+}
+
+// A character as the levels build it: a kinematic body with a trigger box,
+// a spine below it with a trigger of its own, and a solid hat on the spine.
+SceneObject* Character(World& world, int index) {
+    SceneObject* character = world.CreateObject("Character " + std::to_string(index));
+    BoxVolumeDef trigger;
+    trigger.size = Vec3(0.6f, 1.8f, 0.6f);
+    trigger.center = Vec3(0, 0.9f, 0);
+    trigger.isTrigger = true;
+    AddBoxVolume(*character, trigger);
+    BodyDef kinematic;
+    kinematic.isKinematic = true;
+    AddBody(*character, kinematic);
+    character->AddComponent<Bumps>();
+
+    SceneObject* spine = world.CreateObject("Spine", character);
+    spine->transform.SetLocalPosition(Vec3(0, 1.0f, 0));
+    BoxVolumeDef spineBox;
+    spineBox.size = Vec3(0.4f, 0.8f, 0.4f);
+    spineBox.isTrigger = true;
+    AddBoxVolume(*spine, spineBox);
+    AddBody(*spine, kinematic);
+
+    SceneObject* hat = world.CreateObject("Hat", spine);
+    hat->transform.SetLocalPosition(Vec3(0, 0.6f, 0));
+    BoxVolumeDef hatBox;
+    hatBox.size = Vec3(0.3f, 0.2f, 0.3f);
+    AddBoxVolume(*hat, hatBox);
+    AddBody(*hat, kinematic);
+    return character;
+}
+
+}  // namespace
+
+// One iteration is one frame of a level: five characters walk along their
+// lanes at 2 m/s (the last one on the first lane, so that two keep meeting)
+// over a course of planks, and the physics steps once. Reports the heap
+// allocations per frame as well.
+static void BM_VolumesLevelFrame(benchmark::State& state) {
+    World world;
+    PhysicsWorld& physics = Physics(world);
+    const float length = LayCourse(world, static_cast<int>(state.range(0)));
+    std::vector<SceneObject*> characters;
+    for (int c = 0; c < CHARACTERS; ++c) characters.push_back(Character(world, c));
+    long frame = 0;
+    auto move = [&] {
+        const float t = static_cast<float>(frame) * FIXED_STEP;
+        for (int c = 0; c < CHARACTERS; ++c) {
+            const float lane = c == CHARACTERS - 1 ? 0 : LANE_WIDTH * static_cast<float>(c);
+            const float z = std::fmod(2.0f * t + 1.7f * static_cast<float>(c), length);
+            characters[static_cast<size_t>(c)]->transform.SetPosition(Vec3(lane, 0.1f, z));
+        }
+        ++frame;
+    };
+    // Settled first: the first steps build the scene.
+    for (int i = 0; i < 10; ++i) {
+        move();
+        world.Frame(FIXED_STEP);
+    }
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        move();
+        world.Frame(FIXED_STEP);
+    }
+    const long allocations = AllocationCount() - before;
+    state.counters["ns_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["volumes"] = physics.VolumeCount();
+}
+BENCHMARK(BM_VolumesLevelFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+// One iteration builds a scene of N static planks with the characters on it
+// (untimed), then times its first physics step, which brings every volume in.
+static void BM_VolumesFirstStep(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        PhysicsWorld& physics = Physics(*world);
+        LayCourse(*world, static_cast<int>(state.range(0)));
+        for (int c = 0; c < CHARACTERS; ++c) Character(*world, c)->transform.SetPosition(Vec3(LANE_WIDTH * c, 0.1f, 0));
+        state.ResumeTiming();
+        physics.Step(FIXED_STEP);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VolumesFirstStep)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One iteration builds and steps such a scene (untimed), then times the
+// teardown of the world with every volume in the simulation.
+static void BM_VolumesTeardown(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        PhysicsWorld& physics = Physics(*world);
+        LayCourse(*world, static_cast<int>(state.range(0)));
+        for (int c = 0; c < CHARACTERS; ++c) Character(*world, c)->transform.SetPosition(Vec3(LANE_WIDTH * c, 0.1f, 0));
+        physics.Step(FIXED_STEP);
+        state.ResumeTiming();
+        world.reset();
+    }
+}
+BENCHMARK(BM_VolumesTeardown)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
