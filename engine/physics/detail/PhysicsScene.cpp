@@ -109,6 +109,7 @@ void PhysicsScene::AddVolume(Volume& volume) {
                                  [&volume](const auto& v) { return v->id > volume.volumeId; });
     slot.volumes.insert(at, std::move(entry));
     volume.scene = this;
+    ++volumesAdded;
 }
 
 void PhysicsScene::RemoveVolume(Volume& volume) {
@@ -175,11 +176,11 @@ Body* PhysicsScene::BodyOf(const SceneObject& object) const {
 
 void PhysicsScene::Sync() {
     RemoveDroppedSlots();
-    PoseCache parents;
-    for (const auto& slot : slots) slot->pose = ReadPose(slot->object->transform, parents);
     BuildNewSlotsInBatch();
+    PoseCache parents;
     for (const auto& owned : slots) {
         ObjectSlot& slot = *owned;
+        slot.pose = ReadPose(slot.object->transform, parents);
         if (NeedsRebuild(slot)) Rebuild(slot);
         Place(slot);
     }

@@ -177,7 +177,7 @@ private:
     void TearDown(ObjectSlot& slot);
     void Rebuild(ObjectSlot& slot);
     // Builds every slot that is not built in one broadphase batch, when
-    // there are enough of their volumes for it to pay.
+    // enough volumes came in since the last Sync for it to pay.
     void BuildNewSlotsInBatch();
     void BuildVolumeObject(VolumeSlot& volume, bool moving);
     void SetUpRigidBody(ObjectSlot& slot);
@@ -223,6 +223,8 @@ private:
     // until the next Sync drops all such at once.
     std::vector<std::unique_ptr<ObjectSlot>> slots;
     bool slotsDropped = false;
+    // Volumes registered since the last Sync.
+    size_t volumesAdded = 0;
     std::unordered_map<const SceneObject*, ObjectSlot*> slotOf;
     std::vector<std::unique_ptr<JointSlot>> joints;
     // Trigger pairs overlapping after the last step, sorted; and the lists

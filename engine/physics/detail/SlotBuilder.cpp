@@ -127,12 +127,15 @@ void PhysicsScene::Rebuild(ObjectSlot& slot) {
 }
 
 void PhysicsScene::BuildNewSlotsInBatch() {
-    size_t newVolumes = 0;
-    for (const auto& slot : slots) newVolumes += slot->built ? 0 : slot->volumes.size();
-    if (newVolumes < MIN_BATCH_VOLUMES) return;
+    const size_t added = volumesAdded;
+    volumesAdded = 0;
+    if (added < MIN_BATCH_VOLUMES) return;
+    PoseCache parents;
     broadphase->BeginBatch();
     for (const auto& slot : slots) {
-        if (!slot->built) Rebuild(*slot);
+        if (slot->built) continue;
+        slot->pose = ReadPose(slot->object->transform, parents);
+        Rebuild(*slot);
     }
     broadphase->EndBatch();
 }
