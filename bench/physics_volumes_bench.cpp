@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <cstdlib>
+
 #include "AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -16,6 +20,22 @@
 using namespace engine;
 
 namespace {
+
+// Bullet allocates through its own allocator, which operator new never sees;
+// counted here by routing it through a counting malloc.
+long bulletAllocations = 0;
+
+void* CountedBulletAlloc(size_t size) {
+    ++bulletAllocations;
+    return std::malloc(size);
+}
+
+void CountedBulletFree(void* block) { std::free(block); }
+
+[[maybe_unused]] const bool bulletCounted = [] {
+    btAlignedAllocSetCustom(CountedBulletAlloc, CountedBulletFree);
+    return true;
+}();
 
 constexpr int CHARACTERS = 5;
 constexpr float PLANK_GAP = 1.2f;
@@ -85,7 +105,7 @@ SceneObject* Character(World& world, int index) {
 // One iteration is one frame of a level: five characters walk along their
 // lanes at 2 m/s (the last one on the first lane, so that two keep meeting)
 // over a course of planks, and the physics steps once. Reports the heap
-// allocations per frame as well.
+// allocations per frame as well, through operator new and inside Bullet.
 static void BM_VolumesLevelFrame(benchmark::State& state) {
     World world;
     PhysicsWorld& physics = Physics(world);
@@ -108,14 +128,18 @@ static void BM_VolumesLevelFrame(benchmark::State& state) {
         world.Frame(FIXED_STEP);
     }
     const long before = AllocationCount();
+    const long bulletBefore = bulletAllocations;
     for (auto _ : state) {
         move();
         world.Frame(FIXED_STEP);
     }
     const long allocations = AllocationCount() - before;
+    const long bulletAllocs = bulletAllocations - bulletBefore;
     state.counters["ns_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
+    state.counters["bullet_allocs_per_frame"] = static_cast<double>(bulletAllocs) / iterations;
     state.counters["volumes"] = physics.VolumeCount();
 }
 BENCHMARK(BM_VolumesLevelFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
