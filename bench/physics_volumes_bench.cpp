@@ -12,6 +12,7 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "AllocationCounter.h"
 #include "engine/core/World.h"
@@ -36,6 +37,12 @@ void CountedBulletFree(void* block) { std::free(block); }
     btAlignedAllocSetCustom(CountedBulletAlloc, CountedBulletFree);
     return true;
 }();
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 constexpr int CHARACTERS = 5;
 constexpr float PLANK_GAP = 1.2f;
@@ -177,3 +184,41 @@ static void BM_VolumesTeardown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VolumesTeardown)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The two ways volumes come into the broadphase, side by side: a scene of N
+// planks laid before its first step (one batch), and the same scene laid 255
+// planks a step (fewer than a batch takes, so one by one). Reports the CPU
+// time per volume of each, and batch / one by one.
+static void BM_VolumesBatchVsOneByOne(benchmark::State& state) {
+    constexpr int CHUNK = 255;
+    const int planks = static_cast<int>(state.range(0));
+    double batched = 0, oneByOne = 0;
+    for (auto _ : state) {
+        {
+            World world;
+            PhysicsWorld& physics = Physics(world);
+            LayCourse(world, planks);
+            const double start = CpuSeconds();
+            physics.Step(FIXED_STEP);
+            batched += CpuSeconds() - start;
+        }
+        {
+            World world;
+            PhysicsWorld& physics = Physics(world);
+            SceneObject* holder = world.CreateObject("Course");
+            for (int laid = 0; laid < planks;) {
+                for (int i = 0; i < CHUNK && laid < planks; ++i, ++laid) {
+                    Plank(world, holder, Vec3(LANE_WIDTH * (laid % CHARACTERS), 0, PLANK_GAP * (laid / CHARACTERS)));
+                }
+                const double start = CpuSeconds();
+                physics.Step(FIXED_STEP);
+                oneByOne += CpuSeconds() - start;
+            }
+        }
+    }
+    const double volumes = static_cast<double>(state.iterations()) * planks;
+    state.counters["batch_ns_per_volume"] = batched * 1e9 / volumes;
+    state.counters["one_by_one_ns_per_volume"] = oneByOne * 1e9 / volumes;
+    state.counters["ratio"] = oneByOne > 0 ? batched / oneByOne : 0;
+}
+BENCHMARK(BM_VolumesBatchVsOneByOne)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
