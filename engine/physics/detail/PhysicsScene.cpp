@@ -28,7 +28,7 @@ PhysicsScene::PhysicsScene(World& owner) : world(owner), gravity(DEFAULT_GRAVITY
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     dispatcher->setNearCallback(&NearCallback);
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<Broadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                          configuration.get());
@@ -83,7 +83,16 @@ ObjectSlot& PhysicsScene::SlotFor(SceneObject& object) {
 void PhysicsScene::DropIfEmpty(ObjectSlot& slot) {
     if (!slot.volumes.empty() || slot.body) return;
     slotOf.erase(slot.object);
-    slots.erase(std::find_if(slots.begin(), slots.end(), [&slot](const auto& s) { return s.get() == &slot; }));
+    // Erased later, all at once: one by one, tearing down a scene would be
+    // quadratic in its number of objects.
+    slot.object = nullptr;
+    slotsDropped = true;
+}
+
+void PhysicsScene::RemoveDroppedSlots() {
+    if (!slotsDropped) return;
+    std::erase_if(slots, [](const auto& slot) { return !slot->object; });
+    slotsDropped = false;
 }
 
 void PhysicsScene::AddVolume(Volume& volume) {
@@ -100,6 +109,7 @@ void PhysicsScene::AddVolume(Volume& volume) {
                                  [&volume](const auto& v) { return v->id > volume.volumeId; });
     slot.volumes.insert(at, std::move(entry));
     volume.scene = this;
+    ++volumesAdded;
 }
 
 void PhysicsScene::RemoveVolume(Volume& volume) {
@@ -165,6 +175,8 @@ Body* PhysicsScene::BodyOf(const SceneObject& object) const {
 // --- Simulation ---
 
 void PhysicsScene::Sync() {
+    RemoveDroppedSlots();
+    BuildNewSlotsInBatch();
     PoseCache parents;
     for (const auto& owned : slots) {
         ObjectSlot& slot = *owned;

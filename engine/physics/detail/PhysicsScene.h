@@ -9,6 +9,7 @@
 //
 // Members are implemented by concern:
 //   PhysicsScene.cpp   registration, Sync and Step
+//   Broadphase.cpp     Bullet's broadphase, taking new objects in batches
 //   SlotBuilder.cpp    shapes, collision objects and rigid bodies
 //   Motion.cpp         poses in and out, pushes and drag
 //   Joints.cpp         constraints
@@ -24,6 +25,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Volume.h"
+#include "engine/physics/detail/Broadphase.h"
 #include "engine/physics/detail/Bullet.h"
 #include "engine/physics/detail/Pose.h"
 
@@ -166,6 +168,7 @@ private:
     ObjectSlot& SlotFor(SceneObject& object);
     ObjectSlot* FindSlot(const SceneObject& object) const;
     void DropIfEmpty(ObjectSlot& slot);
+    void RemoveDroppedSlots();
 
     // --- Building (SlotBuilder.cpp) ---
     bool NeedsRebuild(const ObjectSlot& slot) const;
@@ -173,6 +176,9 @@ private:
     // shapes; a body keeps its btRigidBody (joints point at it).
     void TearDown(ObjectSlot& slot);
     void Rebuild(ObjectSlot& slot);
+    // Builds every slot that is not built in one broadphase batch, when
+    // enough volumes came in since the last Sync for it to pay.
+    void BuildNewSlotsInBatch();
     void BuildVolumeObject(VolumeSlot& volume, bool moving);
     void SetUpRigidBody(ObjectSlot& slot);
     void DestroyRigidBody(ObjectSlot& slot);
@@ -207,17 +213,26 @@ private:
     // Bullet, in the order it is built (and freed in reverse).
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<Broadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
     // Stands in for the shape of a body without solid volumes.
     std::unique_ptr<btEmptyShape> emptyShape;
 
+    // In registration order. A slot left empty stays (without its object)
+    // until the next Sync drops all such at once.
     std::vector<std::unique_ptr<ObjectSlot>> slots;
+    bool slotsDropped = false;
+    // Volumes registered since the last Sync.
+    size_t volumesAdded = 0;
     std::unordered_map<const SceneObject*, ObjectSlot*> slotOf;
     std::vector<std::unique_ptr<JointSlot>> joints;
-    // Trigger pairs overlapping after the last step, sorted.
+    // Trigger pairs overlapping after the last step, sorted; and the lists
+    // the next step finds them with, kept to reuse their memory.
     std::vector<VolumePair> touching;
+    std::vector<VolumePair> found;
+    std::vector<const VolumeSlot*> left;
+    std::vector<const VolumeSlot*> right;
     // Volume ids per registered volume, to map pairs back to volumes.
     std::unordered_map<uint32_t, VolumeSlot*> volumeById;
     uint32_t nextVolumeId = 1;

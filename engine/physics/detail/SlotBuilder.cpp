@@ -14,6 +14,10 @@ namespace {
 constexpr float MIN_EXTENT = 1e-4f;
 // Lightest dynamic body; a zero mass would make Bullet treat it as static.
 constexpr float MIN_MASS = 1e-6f;
+// Fewest new volumes worth a broadphase batch (a scene loading). Fewer are
+// added one by one, as cheap while so few, and paired in Bullet's own order
+// (see Broadphase.h), which keeps the contacts of small scenes as they were.
+constexpr size_t MIN_BATCH_VOLUMES = 256;
 
 VolumeKey KeyOf(const Volume& volume, const Vec3& scale) {
     VolumeKey key;
@@ -110,6 +114,30 @@ void PhysicsScene::Rebuild(ObjectSlot& slot) {
     }
     slot.built = true;
     slot.placedValid = false;
+    if (broadphase->Batching() && !slot.body) {
+        // Made where it stands, with the bounds a placement would give it:
+        // placing it again would only take it out of the tree of things at
+        // rest. What it now holds up or pushes is woken as a placement would.
+        slot.placedPose = slot.pose;
+        slot.placedValid = true;
+        for (auto& volume : slot.volumes) {
+            if (!volume->built.isTrigger) WakeBodiesAround(*volume->object);
+        }
+    }
+}
+
+void PhysicsScene::BuildNewSlotsInBatch() {
+    const size_t added = volumesAdded;
+    volumesAdded = 0;
+    if (added < MIN_BATCH_VOLUMES) return;
+    PoseCache parents;
+    broadphase->BeginBatch();
+    for (const auto& slot : slots) {
+        if (slot->built) continue;
+        slot->pose = ReadPose(slot->object->transform, parents);
+        Rebuild(*slot);
+    }
+    broadphase->EndBatch();
 }
 
 void PhysicsScene::BuildVolumeObject(VolumeSlot& volume, bool moving) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/detail/Overlap.h"
@@ -47,9 +48,7 @@ std::vector<VolumePair> PhysicsScene::FindNewTriggerPairs() {
     // where they stand now. Only pairs with a trigger in them are tested.
     dynamics->updateAabbs();
     dynamics->computeOverlappingPairs();
-    std::vector<VolumePair> found;
-    std::vector<const VolumeSlot*> left;
-    std::vector<const VolumeSlot*> right;
+    found.clear();
     btOverlappingPairCache* cache = broadphase->getOverlappingPairCache();
     const int count = cache->getNumOverlappingPairs();
     btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
@@ -72,7 +71,8 @@ std::vector<VolumePair> PhysicsScene::FindNewTriggerPairs() {
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<VolumePair> entered;
     std::set_difference(found.begin(), found.end(), touching.begin(), touching.end(), std::back_inserter(entered));
-    touching = std::move(found);
+    // The old list's memory serves the next step.
+    std::swap(touching, found);
     return entered;
 }
 
