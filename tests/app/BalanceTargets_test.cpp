@@ -69,8 +69,10 @@ TEST(BalanceTargets, RightAnswersWinWeakOnesSeldomAndLevelsGrowFromTwoMinutesToF
     }
 }
 
-// Not met yet: 32% over seeds 1 to 10 (the goal is 20%, 30% with the margin).
-TEST(BalanceTargets, DISABLED_RightAnswersAreSeldomKnockedOut) {
+TEST(BalanceTargets, RightAnswersAreSeldomKnockedOut) {
+#ifdef PLANKQUIZ_SANITIZED
+    GTEST_SKIP() << "the balance run is left to the normal build";
+#endif
     const Rows& rows = Balance10();
     ASSERT_EQ(rows.size(), 12u * 8u) << "every level and profile has its row";
     EXPECT_LE(Mean(rows, "1.0 random", 1, 12, &Row::knocked), 20 + MARGIN);

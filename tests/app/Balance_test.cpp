@@ -28,7 +28,7 @@ TEST(Balance, OneSeedGivesEveryLevelAndProfileARowAndTheTargets) {
     const std::vector<BalanceProfile> profiles = BalanceProfiles();
     ASSERT_EQ(profiles.size(), 8u);
     const std::regex row(R"(\| (\d+) \| ([^|]+) \| (\d+)% \| (\d+)% \| (\d+)% \| (\d+)% \| (\d+) \| (\d+\.\d) \|)");
-    const std::regex course(R"(\| (\d+) \| (\d+x\d+[/o]?( \d+x\d+[/o]?)*) \|)");
+    const std::regex course(R"(\| (\d+) \| (\d+x\d+/?o?( \d+x\d+/?o?)*) \|)");
     std::istringstream lines(output);
     std::string line;
     int rows = 0, courses = 0, targets = 0;

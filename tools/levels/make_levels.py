@@ -306,12 +306,19 @@ SAFE_COLOURS = [[0.3, 0.64, 0.82, 1], [0.58, 0.26, 0, 1], [0.5, 0.81, 0.73, 1], 
                 [0.64, 0.38, 0.52, 1]]
 
 
-# Where lanes cross: the rivals starting on the outer lanes (0 and 3) may
-# move over to the lane beside them (1 and 4) and race its rival there; the
-# player's middle lane stays its own.
+# Where lanes cross (a part's `lanes`: track t leads on to the next part's
+# tracks t to t + lanes - 1). Through the opening the rivals starting on the
+# outer lanes (0 and 3) may move over to the lane beside them (1 and 4) and
+# race its rival there; the player's middle lane stays its own.
 PAIRS = [2, 1, 1, 2, 1]
+# Onto the shared road: the left pair's inner lane may lead into the player's.
+JOIN_PLAYER = [2, 2, 1, 2, 1]
+# Onto the closer lanes: the player's lane may lead into the right pair's.
+JOIN_RIGHT = [1, 1, 2, 1, 1]
+CLOSE_LANE = 2.0    # between the tracks of the closer lanes (still too far apart to touch)
 RADIUS = 3.0        # of every circular track (GameManager.radius)
 ARC_STEP = 18.0     # degrees between neighbouring planks on a circle
+RING_LANE = 2 * RADIUS + LANE   # between neighbouring circular tracks: their rings stay a lane apart
 
 
 def course_shape(index):
@@ -319,32 +326,41 @@ def course_shape(index):
     own through the opening parts (four of them, made of wider ones from the
     fifth level), where the rivals of the outer lanes may cross over and race
     each other, so a player who answers well has drawn ahead before it
-    shares the road (the whole way in the first two levels). Each level
-    brings a shape the one before did not have (a shared road of three
-    lanes from level 3, a half ring from 4, wide lanes that narrow from 6,
-    a full climbing ring from 9), and later levels run longer. Every course
-    ends on a wide home straight whose lanes run on alone to the finish."""
+    shares the road (the whole way in the first two levels). From the third
+    level the road is shared, one rival lane at a time: the left pair's
+    inner lane may lead into the player's, and from the sixth the player's
+    lane may lead on into the right pair's, over lanes drawn closer
+    together. A rival that overtakes the player has the larger total and
+    wins, so the player meets the rivals of a single lane, which race each
+    other too and are often reset, never all four at once. Each level brings
+    a shape the one before did not have (the shared road from level 3, a
+    half ring per lane from 4, a long middle part from 5, the closer lanes
+    from 6, full climbing rings from 9), and later levels run longer. Every
+    course ends on a wide home straight whose lanes run on alone to the
+    finish."""
     own = 4 - index // 4
     parts = [dict(tracks=5, slots=9 + (index + k) % 3, lanes=PAIRS) for k in range(own)]
     middle = [dict(tracks=5, slots=11), dict(tracks=5, slots=12), dict(tracks=5, slots=10)]
     for p in range(index // 4):
         parts.append(dict(middle[(index + p) % len(middle)], lanes=PAIRS))
     if index >= 2:
-        # From the third level every lane opens onto a shared road: three
-        # lanes, the first leading on to either of the next part's first two.
-        parts[-1]["lanes"] = 0
-        parts += [dict(tracks=3, slots=9, lanes=[2, 1, 1]), dict(tracks=3, slots=8 + index % 2)]
+        parts[-1]["lanes"] = JOIN_PLAYER
+        parts += [dict(tracks=5, slots=9, lanes=1), dict(tracks=5, slots=8 + index % 2, lanes=1)]
     if index >= 3:
+        # A ring of its own for every lane, far enough apart not to touch.
         arc = 360.0 if index >= 8 else 180.0
-        parts.append(dict(tracks=1, slots=int(arc / ARC_STEP), circle=arc))
+        parts.append(dict(tracks=5, slots=int(arc / ARC_STEP), circle=arc, lanes=1))
     if index >= 5:
-        parts += [dict(tracks=4, slots=8 + index % 3), dict(tracks=3, slots=8)]
-    if parts[-1]["tracks"] == 3:
-        # Three lanes before the home straight fan out onto its five.
-        parts[-1]["lanes"] = [2, 2, 3]
+        parts += [dict(tracks=5, slots=8 + index % 3, lanes=JOIN_RIGHT, spacing=CLOSE_LANE),
+                  dict(tracks=5, slots=8, lanes=1, spacing=CLOSE_LANE)]
     # The home straight: wide again, then a lane of one's own to the finish.
     parts += [dict(tracks=5, slots=6 + index // 3, lanes=1), dict(tracks=5, slots=6 + index // 2)]
     return parts
+
+
+def lane_spacing(part):
+    """Between neighbouring tracks of a part."""
+    return RING_LANE if part.get("circle") else part.get("spacing", LANE)
 
 
 def circle_rise(index):
@@ -457,8 +473,9 @@ def level(index):
         for t in range(tracks):
             tid = "track-%d-%d" % (p, t)
             ids.append(tid)
-            lane_objects.append(track("Track %d" % t, tid, (at[0] + (t - (tracks - 1) / 2) * LANE, at[1], at[2]),
-                                      part.get("circle"), part["slots"], circle_rise(index)))
+            x = at[0] + (t - (tracks - 1) / 2) * lane_spacing(part)
+            lane_objects.append(track("Track %d" % t, tid, (x, at[1], at[2]), part.get("circle"), part["slots"],
+                                      circle_rise(index)))
         if p == 0:
             # The start area, behind the first part's entries.
             decks.append(scenery.deck("Start Area", (at[0], at[1], -0.9), tracks * LANE + 1, 3))
@@ -480,7 +497,7 @@ def level(index):
             first_tracks = ids
         end = part_end(part, at, circle_rise(index))
         if not part.get("circle") and p + 1 < len(shape):
-            wide = max(tracks, shape[p + 1]["tracks"]) * LANE + 1
+            wide = max(tracks * lane_spacing(part), shape[p + 1]["tracks"] * lane_spacing(shape[p + 1])) + 1
             decks.append(scenery.deck("Platform %d" % p, (end[0], end[1], end[2] - GAP / 2), wide, GAP))
         at = end
     z = at[2]
