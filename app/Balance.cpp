@@ -242,26 +242,47 @@ void PrintTable(std::ostream& out, const std::vector<BalanceProfile>& profiles, 
     for (size_t level = 0; level < results.size(); ++level) out << "| " << level + 1 << " | " << results[level].shape << " |\n";
 }
 
-// The figures the courses are tuned to, for the first profile (accuracy 1,
-// random answers, Normal) unless named otherwise.
+// Where the profile called `name` stands in `profiles`; profiles.size() when absent.
+size_t IndexOf(const std::vector<BalanceProfile>& profiles, const std::string& name) {
+    size_t at = 0;
+    while (at < profiles.size() && profiles[at].name != name) ++at;
+    return at;
+}
+
+// The profiles named in `names`, in the table's order (every profile when
+// `names` is empty); false, after a line on stderr, for a name not in the table.
+bool ChooseProfiles(const std::vector<std::string>& names, std::vector<BalanceProfile>& chosen) {
+    const std::vector<BalanceProfile> all = BalanceProfiles();
+    for (const std::string& name : names) {
+        if (IndexOf(all, name) == all.size()) {
+            std::cerr << "plankquiz: --profiles: no balance profile is called '" << name << "'\n";
+            return false;
+        }
+    }
+    for (const BalanceProfile& profile : all) {
+        if (names.empty() || std::find(names.begin(), names.end(), profile.name) != names.end()) chosen.push_back(profile);
+    }
+    return true;
+}
+
+// The figures the courses are tuned to, for accuracy 1 with random answers at
+// Normal unless named otherwise; only when the run played that profile and 0.5.
 void PrintTargets(std::ostream& out, const std::vector<BalanceProfile>& profiles, const std::vector<LevelResult>& results) {
+    const size_t best = IndexOf(profiles, "1.0 random"), half = IndexOf(profiles, "0.5 random");
+    if (best == profiles.size() || half == profiles.size()) return;
     const auto sum = [&](size_t profile, int from, int to) {
         Tally t;
         for (int level = from; level <= to && level < static_cast<int>(results.size()); ++level) t.Add(results[level].rows[profile]);
         return t;
     };
-    size_t half = 0;
-    for (size_t p = 0; p < profiles.size(); ++p) {
-        if (profiles[p].name == "0.5 random") half = p;
-    }
-    const Tally early = sum(0, 0, 3), late = sum(0, 8, 11), all = sum(0, 0, LEVELS - 1), weak = sum(half, 0, LEVELS - 1);
+    const Tally early = sum(best, 0, 3), late = sum(best, 8, 11), all = sum(best, 0, LEVELS - 1), weak = sum(half, 0, LEVELS - 1);
     std::string minutes;
     bool rising = true;
     for (size_t level = 0; level < results.size(); ++level) {
-        const double m = results[level].rows[0].Minutes();
+        const double m = results[level].rows[best].Minutes();
         if (!minutes.empty()) minutes += " ";
         minutes += Fixed(m, 1);
-        if (level > 0 && m < results[level - 1].rows[0].Minutes() * 0.9) rising = false;
+        if (level > 0 && m < results[level - 1].rows[best].Minutes() * 0.9) rising = false;
     }
     std::string same;
     for (size_t a = 0; a < results.size(); ++a) {
@@ -281,8 +302,8 @@ void PrintTargets(std::ostream& out, const std::vector<BalanceProfile>& profiles
     row("1.0 random first, levels 9-12", Percent(late.Rate(late.first)), ">= 40%", late.Rate(late.first) >= 40);
     row("1.0 random knocked out, all levels", Percent(all.Rate(all.knocked)), "<= 20%", all.Rate(all.knocked) <= 20);
     row("0.5 random first, all levels", Percent(weak.Rate(weak.first)), "<= 15%", weak.Rate(weak.first) <= 15);
-    const double firstMinutes = results.empty() ? 0 : results.front().rows[0].Minutes();
-    const double lastMinutes = results.empty() ? 0 : results.back().rows[0].Minutes();
+    const double firstMinutes = results.empty() ? 0 : results.front().rows[best].Minutes();
+    const double lastMinutes = results.empty() ? 0 : results.back().rows[best].Minutes();
     row("minutes, levels 1 to 12", minutes, "about 2 rising to about 4, none below the one before - 10%",
         rising && firstMinutes >= 1.5 && firstMinutes <= 2.5 && lastMinutes >= 3.3 && lastMinutes <= 4.7);
     row("levels with the same course", same.empty() ? "none" : same, "none", same.empty());
@@ -362,7 +383,8 @@ BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned 
 
 int RunBalance(const Options& o) {
     if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
-    const std::vector<BalanceProfile> profiles = BalanceProfiles();
+    std::vector<BalanceProfile> profiles;
+    if (!ChooseProfiles(o.balanceProfiles, profiles)) return 2;
     std::vector<LevelResult> results(LEVELS);
     for (LevelResult& r : results) r.rows.resize(profiles.size());
 

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -154,6 +155,20 @@ bool ReadJobs(ArgCursor& at, Options& o) {
     return true;
 }
 
+bool ReadProfiles(ArgCursor& at, Options& o) {
+    std::string text;
+    if (!at.Value(text)) return false;
+    o.balanceProfiles.clear();
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        if (comma == from) return at.Fail("--profiles needs names between its commas, not '" + text + "'");
+        o.balanceProfiles.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return true;
+}
+
 bool ReadWindowSize(ArgCursor& at, Options& o) {
     std::string text;
     if (!at.Value(text)) return false;
@@ -210,6 +225,8 @@ const std::vector<FlagEntry>& FlagTable() {
           "play every level with every bot profile for SEEDS seeds (default 50)\non every core and print the balance table (Markdown)"},
          ReadBalance},
         {{"--jobs", "N", "processes --balance uses at once (default: one per core)"}, ReadJobs},
+        {{"--profiles", "A,B", "the --balance profiles to play, by their names in the table\n(default: all eight)"},
+         ReadProfiles},
         {{"--linger", "S", "with --autoplay, go on S simulated seconds after the first end\npage before stopping (default 2)"},
          ReadLinger},
         {{"--no-analytics", "", "send no analytics events (none reach analytics.jsonl)"}, Switch(&Options::noAnalytics)},

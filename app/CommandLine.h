@@ -42,6 +42,9 @@ struct Options {
     int balanceSeeds = 0;
     // Processes the balance run uses at once; 0 = one per core.
     int jobs = 0;
+    // The balance profiles to play, by name ("1.0 random", "0.5 random"...);
+    // empty = every profile.
+    std::vector<std::string> balanceProfiles;
     // Set: check this question bank file and exit.
     std::string checkBankPath;
     // Set: check this level scene's course ("all" for every one) and exit.

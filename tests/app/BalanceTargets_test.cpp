@@ -1,6 +1,6 @@
 // The courses meet their balance targets: plankquiz --balance 10 (seeds 1 to
-// 10, so the figures are exact) checked against each target with a margin of
-// 10 points, so a change to a scene, the bank or the race that throws the
+// 10, so the figures are exact) with the two profiles the targets name,
+// checked against each target with a margin of 10 points, so a change to a scene, the bank or the race that throws the
 // balance off fails here before it reaches the committed table.
 #include <map>
 #include <regex>
@@ -27,7 +27,7 @@ const Rows& Balance10() {
     static const Rows rows = [] {
         Rows read;
         TempDir data("balance-targets");
-        const GameRun run = RunGame("--balance 10 --jobs 2", data.path);
+        const GameRun run = RunGame("--balance 10 --jobs 2 --profiles '1.0 random,0.5 random'", data.path);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const std::regex row(R"(\| (\d+) \| ([^|]+) \| (\d+)% \| (\d+)% \| (\d+)% \| (\d+)% \| (\d+) \| (\d+\.\d) \|)");
         std::istringstream lines(run.output);
@@ -50,11 +50,11 @@ double Mean(const Rows& rows, const std::string& profile, int from, int to, doub
 
 TEST(BalanceTargets, RightAnswersWinWeakOnesSeldomAndLevelsGrowFromTwoMinutesToFour) {
 #ifdef PLANKQUIZ_SANITIZED
-    // 960 whole levels: the normal build runs them.
+    // 240 whole levels: the normal build runs them.
     GTEST_SKIP() << "the balance run is left to the normal build";
 #endif
     const Rows& rows = Balance10();
-    ASSERT_EQ(rows.size(), 12u * 8u) << "every level and profile has its row";
+    ASSERT_EQ(rows.size(), 12u * 2u) << "every level and profile has its row";
     EXPECT_GE(Mean(rows, "1.0 random", 1, 4, &Row::first), 60 - MARGIN);
     EXPECT_GE(Mean(rows, "1.0 random", 9, 12, &Row::first), 40 - MARGIN);
     EXPECT_LE(Mean(rows, "0.5 random", 1, 12, &Row::first), 15 + MARGIN);
@@ -74,7 +74,7 @@ TEST(BalanceTargets, RightAnswersAreSeldomKnockedOut) {
     GTEST_SKIP() << "the balance run is left to the normal build";
 #endif
     const Rows& rows = Balance10();
-    ASSERT_EQ(rows.size(), 12u * 8u) << "every level and profile has its row";
+    ASSERT_EQ(rows.size(), 12u * 2u) << "every level and profile has its row";
     EXPECT_LE(Mean(rows, "1.0 random", 1, 12, &Row::knocked), 20 + MARGIN);
 }
 

@@ -57,6 +57,15 @@ TEST(Balance, OneSeedGivesEveryLevelAndProfileARowAndTheTargets) {
     EXPECT_EQ(targets, 6) << output;
 }
 
+// A profile the table does not have is refused before anything is played.
+TEST(Balance, AnUnknownProfileIsRefusedByName) {
+    TempDir data("balance-unknown");
+    const GameRun run = RunGame("--balance 1 --profiles '1.0 random,1.0 wrong'", data.path);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("no balance profile is called '1.0 wrong'"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("| 1 |"), std::string::npos) << "no table: " << run.output;
+}
+
 // The balance plays without the display work (labels over heads, names
 // kept on screen, the camera's pull-back): each play must end exactly as the
 // full game's, to the frame, or the table would not be the game's.

@@ -6,7 +6,8 @@ TEST(CommandLine_test, ReadsEveryFlag) {
     Options o;
     std::string error;
     ASSERT_TRUE(ParseCommandLine({"--headless", "--scene", "3", "--fps", "30", "--frames", "10", "--seed", "7",
-                                  "--script", "s.txt", "--dump-state", "--assets", "/a", "--linger", "8"},
+                                  "--script", "s.txt", "--dump-state", "--assets", "/a", "--linger", "8", "--profiles",
+                                  "1.0 random,0.5 random"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -18,6 +19,7 @@ TEST(CommandLine_test, ReadsEveryFlag) {
     EXPECT_TRUE(o.dumpState);
     EXPECT_EQ(o.assetDir, "/a");
     EXPECT_EQ(o.linger, 8);
+    EXPECT_EQ(o.balanceProfiles, (std::vector<std::string>{"1.0 random", "0.5 random"}));
     EXPECT_EQ(Options().linger, 2) << "two seconds on the end page by default";
 }
 
@@ -40,6 +42,8 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
         {{"--seconds", "1e6", "--fps", "1000"}, "--seconds 1e6 is too long (at most 100000000 frames)"},
         {{"--frames", "100000001"}, "--frames 100000001 is too long (at most 100000000 frames)"},
         {{"--scene", "4294967296"}, "--scene 4294967296 is out of range"},
+        {{"--profiles", "1.0 random,"}, "--profiles needs names between its commas, not '1.0 random,'"},
+        {{"--profiles", ",0"}, "--profiles needs names between its commas, not ',0'"},
     };
     for (const auto& c : cases) {
         Options o;
