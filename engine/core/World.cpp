@@ -160,6 +160,7 @@ void World::RemoveNow(SceneObject* object) {
     // Children first, so that no transform outlives its parent's bookkeeping.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         SceneObject* o = *it;
+        if (o->tag != "Untagged") Retag(o, o->tag, "Untagged");
         o->transform.children.clear();
         o->transform.parent = nullptr;
         objects[o->worldIndex].reset();
@@ -205,10 +206,37 @@ SceneObject* World::Find(std::string_view name) const {
 
 std::vector<SceneObject*> World::FindWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (const auto& o : objects) {
-        if (o && !o->destroying && o->tag == tag) found.push_back(o.get());
+    if (tag == "Untagged") {
+        for (const auto& o : objects) {
+            if (o && !o->destroying && o->tag == tag) found.push_back(o.get());
+        }
+        return found;
+    }
+    for (SceneObject* o : Tagged(tag)) {
+        if (!o->destroying) found.push_back(o);
     }
     return found;
+}
+
+const std::vector<SceneObject*>& World::Tagged(std::string_view tag) const {
+    static const std::vector<SceneObject*> none;
+    const auto found = tagIndex.find(tag);
+    return found == tagIndex.end() ? none : found->second;
+}
+
+void World::Retag(SceneObject* object, const std::string& from, const std::string& to) {
+    if (from != "Untagged") {
+        const auto listed = tagIndex.find(from);
+        if (listed != tagIndex.end()) {
+            auto& list = listed->second;
+            list.erase(std::remove(list.begin(), list.end(), object), list.end());
+            if (list.empty()) tagIndex.erase(listed);
+        }
+    }
+    if (to == "Untagged") return;
+    auto& list = tagIndex[to];
+    const auto later = [](const SceneObject* a, const SceneObject* b) { return a->worldIndex < b->worldIndex; };
+    list.insert(std::upper_bound(list.begin(), list.end(), object, later), object);
 }
 
 void World::FlushDestroyed() {

@@ -36,7 +36,7 @@ struct Copier {
     std::unique_ptr<ObjectPlan> Copy(const SceneObject& original) {
         auto plan = std::make_unique<ObjectPlan>();
         plan->name = original.name;
-        plan->tag = original.tag;
+        plan->tag = original.Tag();
         plan->layer = original.layer;
         plan->active = original.ActiveSelf();
         plan->position = original.transform.LocalPosition();

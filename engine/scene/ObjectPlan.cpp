@@ -291,7 +291,7 @@ private:
 
 void BuildObject(World& world, ObjectPlan& plan, SceneObject* parent, std::vector<SceneObject*>* roots) {
     SceneObject* object = world.CreateObject(plan.name, parent);
-    object->tag = plan.tag;
+    object->SetTag(plan.tag);
     object->layer = plan.layer;
     object->transform.SetLocalPosition(plan.position);
     object->transform.SetLocalRotation(plan.rotation);
