@@ -68,6 +68,7 @@ void World::ComponentActivated(Component* c) {
         c->awoken = true;
         c->Awake();
         pendingStart.push_back(c);
+        startsDue = true;
     }
     if (c->IsActiveAndEnabled() && !c->enabledCalled) {
         c->enabledCalled = true;
@@ -307,7 +308,10 @@ void World::Tick(FramePhase phase, float dt) {
 }
 
 void World::RunStarts() {
-    if (pendingStart.empty()) return;
+    // Until one of them wakes or is switched on, the waiting ones would only
+    // be put back in the same order.
+    if (pendingStart.empty() || !startsDue) return;
+    startsDue = false;
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStart);
     for (const Ref<Component>& ref : batch) {

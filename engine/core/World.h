@@ -188,6 +188,8 @@ private:
     int activeScene = -1;
     int pendingScene = -1;
     bool componentsDirty = false;
+    // Something in pendingStart may be able to start (see RunStarts).
+    bool startsDue = false;
 };
 
 // Free helpers on the current world.
