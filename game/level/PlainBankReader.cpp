@@ -7,6 +7,15 @@
 
 namespace {
 
+// Bytes a string holds as they are: printable ASCII but the quote and the backslash.
+struct PlainBytes {
+    bool plain[256] = {};
+    constexpr PlainBytes() {
+        for (int byte = 0x20; byte < 0x7F; ++byte) plain[byte] = byte != '"' && byte != '\\';
+    }
+};
+constexpr PlainBytes PLAIN_BYTES;
+
 // Reads the plain shape and nothing more; every false means "not plain".
 class PlainBankCursor {
 public:
@@ -81,10 +90,10 @@ private:
         out.clear();
         size_t start = at;
         while (at < text.size()) {
+            at = PlainRunEnd(at);
+            if (at == text.size()) break;
             const auto byte = static_cast<unsigned char>(text[at]);
-            if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
-                ++at;
-            } else if (byte == '"') {
+            if (byte == '"') {
                 out.append(text.data() + start, at - start);
                 ++at;
                 return true;
@@ -103,6 +112,14 @@ private:
             }
         }
         return false;
+    }
+
+    // Where the run of plain bytes from `from` ends.
+    size_t PlainRunEnd(size_t from) const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        const size_t size = text.size();
+        while (from < size && PLAIN_BYTES.plain[bytes[from]]) ++from;
+        return from;
     }
 
     // At a backslash: the simple escapes only (\u goes to the full reader).

@@ -240,7 +240,8 @@ BankReading ReadQuestionBank(const std::string& text, const std::string& source)
     BankReading reading;
     reading.error = bank.error;
     for (const std::string& p : bank.problems) reading.skipped.push_back(p + "; skipped");
-    reading.info.titleAndAnswerList.reserve(bank.records.size());
+    // The usable records close up in place, and the list is handed over whole.
+    size_t kept = 0;
     for (size_t index = 0; index < bank.records.size(); ++index) {
         TAA& taa = bank.records[index];
         // Its problem line has been given already.
@@ -261,8 +262,11 @@ BankReading ReadQuestionBank(const std::string& text, const std::string& source)
             reading.skipped.push_back(RecordName(source, index, taa.title) + " has no answers; skipped");
             continue;
         }
-        reading.info.titleAndAnswerList.push_back(std::move(taa));
+        if (kept != index) bank.records[kept] = std::move(taa);
+        ++kept;
     }
+    bank.records.resize(kept);
+    reading.info.titleAndAnswerList = std::move(bank.records);
     return reading;
 }
 
