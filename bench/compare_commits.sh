@@ -67,7 +67,7 @@ PY
 }
 frames_of() { python3 -c 'import json,sys; t=open(sys.argv[1]).read(); print(json.loads(t[t.rindex("\n{\n")+1:])["frame"])' "$work/out"; }
 
-printf '%-6s %8s %14s %14s %8s\n' level frames "A us/frame" "B us/frame" "B/A"
+printf '%-6s %8s %8s %14s %14s %8s\n' level "A frames" "B frames" "A us/frame" "B us/frame" "B/A"
 ratios=()
 for level in $levels; do
   la=() sa=() lb=() sb=()
@@ -77,15 +77,16 @@ for level in $levels; do
       long=$(cpu_of "$dir" "$level")
       frames=$(frames_of)
       short=$(cpu_of "$dir" "$level" --frames 1)
-      if [ $side = a ]; then la+=("$long"); sa+=("$short"); else lb+=("$long"); sb+=("$short"); fi
+      if [ $side = a ]; then la+=("$long"); sa+=("$short"); frames_a=$frames; else lb+=("$long"); sb+=("$short"); frames_b=$frames; fi
     done
   done
   least() { printf '%s\n' "$@" | sort -g | head -n 1; }
-  per_frame() { awk -v l="$1" -v s="$2" -v f="$frames" 'BEGIN { printf "%.3f", (l - s) * 1e6 / (f - 1) }'; }
-  min_a=$(per_frame "$(least "${la[@]}")" "$(least "${sa[@]}")")
-  min_b=$(per_frame "$(least "${lb[@]}")" "$(least "${sb[@]}")")
+  per_frame() { awk -v l="$1" -v s="$2" -v f="$3" 'BEGIN { printf "%.3f", (l - s) * 1e6 / (f - 1) }'; }
+  # Each commit plays its own scenes, which may differ in length: each divides by its own frames.
+  min_a=$(per_frame "$(least "${la[@]}")" "$(least "${sa[@]}")" "$frames_a")
+  min_b=$(per_frame "$(least "${lb[@]}")" "$(least "${sb[@]}")" "$frames_b")
   ratio=$(awk -v x="$min_a" -v y="$min_b" 'BEGIN { printf "%.3f", y / x }')
   ratios+=("$ratio")
-  printf '%-6s %8s %14s %14s %8s\n' "$level" "$frames" "$min_a" "$min_b" "$ratio"
+  printf '%-6s %8s %8s %14s %14s %8s\n' "$level" "$frames_a" "$frames_b" "$min_a" "$min_b" "$ratio"
 done
 printf '%s\n' "${ratios[@]}" | awk '{ s += $1; n++ } END { printf "mean B/A over %d levels: %.3f (goal: 0.60 or less)\n", n, s / n }'

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
+#include "engine/ui/Font.h"
 #include "level/GameManager.h"
 #include "ui/UITextScaler.h"
 
@@ -41,6 +42,12 @@ void BM_GamePageFrameAtTextSize(benchmark::State& state) {
     engine::SetLogSink(previous);
 }
 
+// Reading the label font, as a scene's first canvas does while it loads.
+void BM_DefaultFontLoad(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Font::Load(engine::DEFAULT_FONT_PATH));
+}
+
 }  // namespace
 
+BENCHMARK(BM_DefaultFontLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePageFrameAtTextSize)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);

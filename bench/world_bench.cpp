@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
 
 using namespace engine;
 
@@ -46,3 +47,21 @@ static void BM_FrameOfTenThousandObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_FrameOfTenThousandObjects)->Unit(benchmark::kMicrosecond);
+
+// A copy of the plank template, as the course layout and each answer make
+// them; destroyed in batches so the scene stays small. One iteration is one copy.
+static void BM_InstantiatePlankTemplate(benchmark::State& state) {
+    World world;
+    SceneObject* holder = world.CreateObject("holder");
+    int made = 0;
+    for (auto _ : state) {
+        if (!InstantiateTemplate("Bridge", holder)) state.SkipWithError("the plank template did not copy");
+        if (++made % 256 == 0) {
+            state.PauseTiming();
+            for (Transform* child : holder->transform.Children()) world.Destroy(&child->Object());
+            world.Frame(1.0f / 60);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_InstantiatePlankTemplate)->Unit(benchmark::kMicrosecond);

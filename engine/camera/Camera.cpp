@@ -1,7 +1,5 @@
 #include "engine/camera/Camera.h"
 
-#include <algorithm>
-#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -16,37 +14,20 @@ Vec2& Screen() {
     return size;
 }
 
-// Every camera alive, in no order: a scene has a handful, so the main camera
-// is found among them instead of among all the world's objects.
-std::vector<Camera*>& LiveCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
 }  // namespace
 
-Camera::Camera() { LiveCameras().push_back(this); }
-
-Camera::~Camera() {
-    auto& cameras = LiveCameras();
-    cameras.erase(std::find(cameras.begin(), cameras.end(), this));
-}
-
 // The first object, in creation order, tagged "MainCamera" whose first camera
-// is active and enabled.
+// is active and enabled. The world's tag index holds the tagged objects (one
+// or two in a scene), so activity and enabling are read as they stand.
 Camera* Camera::Main() {
     World* world = World::Current();
     if (!world) return nullptr;
-    Camera* main = nullptr;
-    for (Camera* candidate : LiveCameras()) {
-        if (!candidate->IsAttached()) continue;
-        const SceneObject& object = candidate->GameObject();
-        if (&object.GetWorld() != world || object.IsDestroying() || !object.CompareTag("MainCamera")) continue;
-        if (main && main->GameObject().CreationOrder() < object.CreationOrder()) continue;
-        Camera* first = object.GetComponent<Camera>();
-        if (first == candidate && first->IsActiveAndEnabled()) main = first;
+    for (const SceneObject* object : world->Tagged("MainCamera")) {
+        if (object->IsDestroying()) continue;
+        Camera* first = object->GetComponent<Camera>();
+        if (first && first->IsActiveAndEnabled()) return first;
     }
-    return main;
+    return nullptr;
 }
 
 float Camera::Aspect() { return Screen().y > 0 ? Screen().x / Screen().y : 1; }

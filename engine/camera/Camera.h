@@ -14,11 +14,6 @@ public:
     float farClip = 1000;
     Color background{0.55f, 0.75f, 0.95f, 1};
 
-    Camera();
-    ~Camera() override;
-    Camera(const Camera&) = delete;
-    Camera& operator=(const Camera&) = delete;
-
     // The camera that renders the scene: the first enabled one tagged
     // "MainCamera" (nullptr when there is none).
     static Camera* Main();

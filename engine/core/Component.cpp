@@ -11,7 +11,12 @@ Transform& Component::GetTransform() const { return owner->transform; }
 
 World& Component::GetWorld() const { return owner->GetWorld(); }
 
-void Component::RefreshActiveAndEnabled() { activeAndEnabled = enabled && owner && owner->ActiveInHierarchy(); }
+void Component::RefreshActiveAndEnabled() {
+    const bool was = activeAndEnabled;
+    activeAndEnabled = enabled && owner && owner->ActiveInHierarchy();
+    // One waiting for its first frame may start now.
+    if (activeAndEnabled && !was && !started) owner->GetWorld().startsDue = true;
+}
 
 void Component::SetEnabled(bool on) {
     if (on == enabled) return;

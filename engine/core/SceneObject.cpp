@@ -9,6 +9,12 @@ SceneObject::SceneObject(World& owner, std::string objectName) : name(std::move(
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetTag(std::string newTag) {
+    if (newTag == tag) return;
+    world->Retag(this, tag, newTag);
+    tag = std::move(newTag);
+}
+
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;

@@ -20,7 +20,6 @@ public:
     ~SceneObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
     int layer = 0;
     Transform transform{*this};
 
@@ -35,6 +34,9 @@ public:
     // Deactivating ends the timed sequences of every component below.
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
+    const std::string& Tag() const { return tag; }
+    // Keeps the world's tag index current.
+    void SetTag(std::string newTag);
     // Destroy() was called; the object goes at the end of the frame.
     bool IsDestroying() const { return destroying; }
 
@@ -106,6 +108,7 @@ private:
     void CollectActivityChanges(bool parentActive, std::vector<SceneObject*>& changed);
 
     World* world;
+    std::string tag = "Untagged";
     size_t worldIndex = 0;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;

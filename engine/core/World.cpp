@@ -68,6 +68,7 @@ void World::ComponentActivated(Component* c) {
         c->awoken = true;
         c->Awake();
         pendingStart.push_back(c);
+        startsDue = true;
     }
     if (c->IsActiveAndEnabled() && !c->enabledCalled) {
         c->enabledCalled = true;
@@ -160,6 +161,7 @@ void World::RemoveNow(SceneObject* object) {
     // Children first, so that no transform outlives its parent's bookkeeping.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         SceneObject* o = *it;
+        if (o->tag != "Untagged") Retag(o, o->tag, "Untagged");
         o->transform.children.clear();
         o->transform.parent = nullptr;
         objects[o->worldIndex].reset();
@@ -205,10 +207,37 @@ SceneObject* World::Find(std::string_view name) const {
 
 std::vector<SceneObject*> World::FindWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (const auto& o : objects) {
-        if (o && !o->destroying && o->tag == tag) found.push_back(o.get());
+    if (tag == "Untagged") {
+        for (const auto& o : objects) {
+            if (o && !o->destroying && o->tag == tag) found.push_back(o.get());
+        }
+        return found;
+    }
+    for (SceneObject* o : Tagged(tag)) {
+        if (!o->destroying) found.push_back(o);
     }
     return found;
+}
+
+const std::vector<SceneObject*>& World::Tagged(std::string_view tag) const {
+    static const std::vector<SceneObject*> none;
+    const auto found = tagIndex.find(tag);
+    return found == tagIndex.end() ? none : found->second;
+}
+
+void World::Retag(SceneObject* object, const std::string& from, const std::string& to) {
+    if (from != "Untagged") {
+        const auto listed = tagIndex.find(from);
+        if (listed != tagIndex.end()) {
+            auto& list = listed->second;
+            list.erase(std::remove(list.begin(), list.end(), object), list.end());
+            if (list.empty()) tagIndex.erase(listed);
+        }
+    }
+    if (to == "Untagged") return;
+    auto& list = tagIndex[to];
+    const auto later = [](const SceneObject* a, const SceneObject* b) { return a->worldIndex < b->worldIndex; };
+    list.insert(std::upper_bound(list.begin(), list.end(), object, later), object);
 }
 
 void World::FlushDestroyed() {
@@ -279,7 +308,10 @@ void World::Tick(FramePhase phase, float dt) {
 }
 
 void World::RunStarts() {
-    if (pendingStart.empty()) return;
+    // Until one of them wakes or is switched on, the waiting ones would only
+    // be put back in the same order.
+    if (pendingStart.empty() || !startsDue) return;
+    startsDue = false;
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStart);
     for (const Ref<Component>& ref : batch) {

@@ -12,6 +12,7 @@
 //   7. FramePhase::Draw systems (none when headless)
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +72,11 @@ public:
     std::vector<SceneObject*> Roots() const;
     // First object, in creation order, with this name (active or not).
     SceneObject* Find(std::string_view name) const;
+    // Objects with this tag in creation order, without those being destroyed.
     std::vector<SceneObject*> FindWithTag(std::string_view tag) const;
+    // The same from the tag index, without a copy; it may hold objects being
+    // destroyed (until the end of the frame). Not for "Untagged".
+    const std::vector<SceneObject*>& Tagged(std::string_view tag) const;
     size_t ObjectCount() const { return objects.size(); }
     // The components of exact type T, in the order they were attached (active
     // or not), kept up to date as components come and go, so that a system
@@ -146,6 +151,7 @@ private:
     void UnloadScene();
     void CompactComponents();
     void Unindex(Component* component);
+    void Retag(SceneObject* object, const std::string& from, const std::string& to);
     void Unlist(Component* component);
 
     // Runs `hook` of the listed components present when it began, in
@@ -157,6 +163,8 @@ private:
     Time& time;
     Scheduler scheduler;
     std::vector<std::unique_ptr<SceneObject>> objects;
+    // Objects by tag, in creation order; the many "Untagged" ones are left out.
+    std::map<std::string, std::vector<SceneObject*>, std::less<>> tagIndex;
     std::vector<Component*> components;
     // Only the types someone asked for through ComponentsOfType.
     mutable std::unordered_map<std::type_index, std::vector<Component*>> componentsByType;
@@ -180,6 +188,8 @@ private:
     int activeScene = -1;
     int pendingScene = -1;
     bool componentsDirty = false;
+    // Something in pendingStart may be able to start (see RunStarts).
+    bool startsDue = false;
 };
 
 // Free helpers on the current world.

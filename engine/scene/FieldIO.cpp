@@ -29,6 +29,7 @@ void FieldReader::AddRef(const nlohmann::json& token, PendingRef ref) {
     }
     ref.at = path;
     ref.label = Label();
+    ref.serial = refSerials++;
     refs.push_back(std::move(ref));
 }
 

@@ -4,6 +4,7 @@
 // References to scene objects cannot be set while reading (their objects may
 // not exist yet): the reader queues them, and whoever builds the objects binds
 // them once every object is there.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ struct PendingRef {
     // finding a line in a large file for every reference slows loading.
     JsonPath at;
     std::string label;
+    // Numbers every queued reference in the order it was read, across all
+    // readers, so a copy of a cached plan can pair its references with the
+    // plan's (TemplatePlans.h).
+    uint64_t serial = 0;
 };
 
 // "file:line:column: Holder.field" of `ref`, read from `file` (nullptr for none).
@@ -56,6 +61,8 @@ public:
     // Queues a reference; `token` is {"ref": id, "path": "a/b"} (null = none).
     void AddRef(const nlohmann::json& token, PendingRef ref);
     std::vector<PendingRef> TakeRefs() { return std::move(refs); }
+    // The serial the next queued reference will get.
+    static uint64_t NextRefSerial() { return refSerials; }
 
     // The data asset `token` names. The default takes a resource name.
     virtual std::shared_ptr<Asset> FindAsset(const nlohmann::json& token);
@@ -89,6 +96,7 @@ private:
     size_t baseSize = 0;
     std::string label;
     std::vector<PendingRef> refs;
+    static inline uint64_t refSerials = 0;
 };
 
 class FieldWriter {

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/ObjectPlan.h"
+#include "engine/scene/TemplatePlans.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ struct Copier {
     std::unique_ptr<ObjectPlan> Copy(const SceneObject& original) {
         auto plan = std::make_unique<ObjectPlan>();
         plan->name = original.name;
-        plan->tag = original.tag;
+        plan->tag = original.Tag();
         plan->layer = original.layer;
         plan->active = original.ActiveSelf();
         plan->position = original.transform.LocalPosition();
@@ -82,14 +83,8 @@ struct Copier {
 };
 
 SceneObject* BuildTemplate(const std::string& name, SceneObject* parent, World& world) {
-    std::string error;
-    const std::shared_ptr<const JsonFile> file = FindTemplateFile(name, error);
-    if (!file) {
-        Log(error);
-        return nullptr;
-    }
     try {
-        Plan plan = ReadTemplatePlan(*file);
+        Plan plan = TemplatePlanCopy(name);
         world.BeginLoad();
         SceneObject* root = BuildPlan(world, plan, parent).front();
         world.EndLoad();

@@ -153,6 +153,9 @@ private:
 
         Plan inner = PlanReader(depth + 1, objectDepth - 1).ReadTemplate(*file);
         for (BoundRef& ref : inner.refs) plan.refs.push_back(std::move(ref));
+        for (const FieldReplay& replay : inner.replays) plan.replays.push_back(replay);
+        for (auto& used : inner.templateFiles) plan.templateFiles.push_back(std::move(used));
+        plan.templateFiles.push_back(file);
         std::unique_ptr<ObjectPlan> object = std::move(inner.roots.front());
         ReadProperties(*object, scope, at, data);
         if (data.contains("overrides")) ReadOverrides(*object, scope, Append(at, "overrides"), data["overrides"]);
@@ -221,7 +224,10 @@ private:
         }
         if (entry.contains("fields")) {
             r.SetPlace(&scope.file, Append(at, "fields"), type.name);
+            const uint64_t firstRef = FieldReader::NextRefSerial();
             ReadFieldsOf(&component, type.fields, entry["fields"], r);
+            plan.replays.push_back(
+                FieldReplay{&component, &type, &entry["fields"], &scope.file, firstRef, FieldReader::NextRefSerial()});
         }
     }
 
@@ -291,7 +297,7 @@ private:
 
 void BuildObject(World& world, ObjectPlan& plan, SceneObject* parent, std::vector<SceneObject*>* roots) {
     SceneObject* object = world.CreateObject(plan.name, parent);
-    object->tag = plan.tag;
+    object->SetTag(plan.tag);
     object->layer = plan.layer;
     object->transform.SetLocalPosition(plan.position);
     object->transform.SetLocalRotation(plan.rotation);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/scene/FieldIO.h"
 #include "engine/scene/JsonFile.h"
@@ -52,9 +53,26 @@ struct BoundRef {
     Component* component = nullptr;
 };
 
+// One reading of a component's "fields" (its own entry, or an override of
+// it), kept so that a cached plan can be copied by reading the same values
+// again, without the rest of the file (TemplatePlans.h).
+struct FieldReplay {
+    Component* component = nullptr;
+    const ComponentType* type = nullptr;
+    const nlohmann::json* fields = nullptr;
+    const JsonFile* file = nullptr;
+    // The serials of the references this reading queued: [firstRef, endRef).
+    uint64_t firstRef = 0;
+    uint64_t endRef = 0;
+};
+
 struct Plan {
     std::vector<std::unique_ptr<ObjectPlan>> roots;
     std::vector<BoundRef> refs;
+    // Every reading of fields, in the order they were read.
+    std::vector<FieldReplay> replays;
+    // The template files the plan's instances came from (`replays` points into them).
+    std::vector<std::shared_ptr<const JsonFile>> templateFiles;
 };
 
 // Reads {"objects": [...]} of a scene file. Throws LoadError.

@@ -19,7 +19,7 @@ double Round(float v) {
 
 nlohmann::ordered_json DumpObject(const SceneObject& object) {
     nlohmann::ordered_json out = {{"name", object.name}};
-    if (object.tag != "Untagged") out["tag"] = object.tag;
+    if (object.Tag() != "Untagged") out["tag"] = object.Tag();
     if (!object.ActiveSelf()) out["active"] = false;
     const Vec3 p = object.transform.Position();
     out["position"] = {Round(p.x), Round(p.y), Round(p.z)};

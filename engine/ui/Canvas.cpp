@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UIInput.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ float CanvasScaleFactor(const Vec2& screen, const Vec2& reference, CanvasScaleMo
 float Canvas::ScaleFactor() const {
     return CanvasScaleFactor(UIInputOf(GetWorld()).ScreenSize(), referenceResolution, scaleMode, matchWidthOrHeight);
 }
+
+void Canvas::Awake() { DefaultFont(); }
 
 Vec2 Canvas::Size() const { return UIInputOf(GetWorld()).ScreenSize() / ScaleFactor(); }
 

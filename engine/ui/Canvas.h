@@ -36,6 +36,10 @@ public:
     // Canvases draw in ascending order (ties: the order they were made in); the last drawn gets pointer events first.
     int sortingOrder = 0;
 
+    // Reads the label font while the scene loads, so the first frame that
+    // measures a label does not pay for it.
+    void Awake() override;
+
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // The canvas in canvas units: the screen size over ScaleFactor().

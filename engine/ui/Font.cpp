@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Utf8.h"
 
 // stb_truetype compiles here, file-local: its functions are static to this
@@ -30,11 +29,10 @@ namespace {
 constexpr float FALLBACK_ASCENT = 0.8f;
 constexpr float FALLBACK_DESCENT = -0.2f;
 
-bool ReadBytes(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad() && !out.empty();
+// In one read, not byte by byte: the font is read while the scene loads.
+bool ReadBytes(const std::string& path, std::string& out) {
+    std::string error;
+    return ReadTextFile(path, out, error) == TextFileStatus::Read && !out.empty();
 }
 
 }  // namespace
@@ -54,8 +52,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         return font;
     }
     auto info = std::make_unique<Info>();
-    const int offset = stbtt_GetFontOffsetForIndex(font->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&info->font, font->data.data(), offset)) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(font->data.data());
+    const int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
+    if (offset < 0 || !stbtt_InitFont(&info->font, bytes, offset)) {
         Log("font: " + path + " is not a TrueType font; labels measure " + FormatFloat(FALLBACK_ADVANCE) +
             " em per character");
         font->data.clear();

@@ -72,7 +72,8 @@ private:
     float Scale(float fontSize) const;
 
     std::string path;
-    std::vector<unsigned char> data;
+    // The font file's bytes, which stb_truetype reads in place.
+    std::string data;
     std::unique_ptr<Info> info;
 };
 

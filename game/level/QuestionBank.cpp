@@ -7,6 +7,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/scene/JsonFile.h"
+#include "level/PlainBankReader.h"
 #include "util/TextUtils.h"
 
 namespace {
@@ -14,8 +15,9 @@ namespace {
 using Json = nlohmann::json;
 
 // The records of a bank file as they stand (empty answers kept), with the
-// values of the wrong type noted. Read with the streaming parser: a bank of
-// 100,000 prompts loads several times faster than through a document tree.
+// values of the wrong type noted. A bank in the plain shape is read in one
+// pass of its own (PlainBankReader.h); any other goes through the streaming
+// parser, which names what is wrong.
 struct ScannedBank {
     std::vector<TAA> records;
     // Per record: it had a string title; nothing in it was unusable (a title
@@ -201,6 +203,10 @@ private:
 
 ScannedBank ScanBank(const std::string& text, const std::string& source) {
     ScannedBank bank;
+    if (ReadPlainBank(text, bank.records, bank.titled)) {
+        bank.sound.assign(bank.records.size(), true);
+        return bank;
+    }
     std::vector<size_t> badBytes;
     const std::string marked = MarkBadBytes(text, badBytes);
     BankScanner scanner(source, text, badBytes, bank);
@@ -234,7 +240,8 @@ BankReading ReadQuestionBank(const std::string& text, const std::string& source)
     BankReading reading;
     reading.error = bank.error;
     for (const std::string& p : bank.problems) reading.skipped.push_back(p + "; skipped");
-    reading.info.titleAndAnswerList.reserve(bank.records.size());
+    // The usable records close up in place, and the list is handed over whole.
+    size_t kept = 0;
     for (size_t index = 0; index < bank.records.size(); ++index) {
         TAA& taa = bank.records[index];
         // Its problem line has been given already.
@@ -243,23 +250,23 @@ BankReading ReadQuestionBank(const std::string& text, const std::string& source)
             reading.skipped.push_back(RecordName(source, index, taa.title) + " has no title; skipped");
             continue;
         }
-        std::vector<std::string> kept;
-        kept.reserve(taa.answerArr.size());
         for (size_t i = 0; i < taa.answerArr.size(); ++i) {
             if (taa.answerArr[i].empty()) {
                 reading.skipped.push_back(RecordName(source, index, taa.title) + ": answer " + std::to_string(i) +
                                           " is empty; skipped");
-            } else {
-                kept.push_back(std::move(taa.answerArr[i]));
             }
         }
-        if (kept.empty()) {
+        const auto empty = [](const std::string& answer) { return answer.empty(); };
+        taa.answerArr.erase(std::remove_if(taa.answerArr.begin(), taa.answerArr.end(), empty), taa.answerArr.end());
+        if (taa.answerArr.empty()) {
             reading.skipped.push_back(RecordName(source, index, taa.title) + " has no answers; skipped");
             continue;
         }
-        taa.answerArr = std::move(kept);
-        reading.info.titleAndAnswerList.push_back(std::move(taa));
+        if (kept != index) bank.records[kept] = std::move(taa);
+        ++kept;
     }
+    bank.records.resize(kept);
+    reading.info.titleAndAnswerList = std::move(bank.records);
     return reading;
 }
 

@@ -38,11 +38,13 @@ void UITextScaler::SetScale(float value) {
 }
 
 void UITextScaler::Update() {
-    // At a scale of 1 every label already holds its authored size (SetScale
-    // put it there and nothing else writes a label's size): nothing to fit.
+    // At a scale of 1 every label already stands at its authored size (SetScale
+    // put it there, and nothing else writes a label's size), so there is nothing
+    // to fit; measuring every label's rectangle each frame would cost the UI
+    // most of its frame.
     if (!collected || scale == 1) return;
     // Labels made since (tips, pop tips, HUD items) join at their authored size.
-    if (scale != 1) Collect();
+    Collect();
     for (Label& label : labels) Fit(label);
 }
 

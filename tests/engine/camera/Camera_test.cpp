@@ -10,7 +10,7 @@ namespace {
 TEST(Camera, ViewportPointsOfCentreAndCorners) {
     engine::World world;
     engine::SceneObject* object = world.CreateObject("Main Camera");
-    object->tag = "MainCamera";
+    object->SetTag("MainCamera");
     auto* camera = object->AddComponent<engine::Camera>();
     ASSERT_EQ(engine::Camera::Main(), camera);
     const engine::Vec3 centre = camera->WorldToViewportPoint({0, 0, 10});
@@ -27,10 +27,44 @@ TEST(Camera, ViewportPointsOfCentreAndCorners) {
     EXPECT_NEAR(right.x, 0.5f, 1e-4) << "turned to +X, the camera sees +X at the centre";
 }
 
+// The main camera comes from the world's tag index: it follows retagging,
+// enabling, activity and destruction, and the earliest created one wins.
+TEST(Camera, MainCameraFollowsTagsActivityAndDestruction) {
+    engine::World world;
+    engine::SceneObject* later = nullptr;
+    engine::SceneObject* first = world.CreateObject("First");
+    auto* firstCamera = first->AddComponent<engine::Camera>();
+    later = world.CreateObject("Later");
+    later->SetTag("MainCamera");
+    auto* laterCamera = later->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::Main(), laterCamera);
+    first->SetTag("MainCamera");
+    EXPECT_EQ(engine::Camera::Main(), firstCamera) << "tagged after, but created first";
+    EXPECT_EQ(world.FindWithTag("MainCamera"), (std::vector<engine::SceneObject*>{first, later}));
+    firstCamera->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::Main(), laterCamera);
+    firstCamera->SetEnabled(true);
+    first->SetActive(false);
+    EXPECT_EQ(engine::Camera::Main(), laterCamera);
+    first->SetActive(true);
+    first->SetTag("Untagged");
+    EXPECT_EQ(engine::Camera::Main(), laterCamera);
+    EXPECT_EQ(world.FindWithTag("MainCamera"), std::vector<engine::SceneObject*>{later});
+    EXPECT_EQ(world.FindWithTag("Untagged"), std::vector<engine::SceneObject*>{first});
+    first->SetTag("MainCamera");
+    engine::Destroy(first);
+    EXPECT_EQ(engine::Camera::Main(), laterCamera) << "one being destroyed no longer counts";
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(world.FindWithTag("MainCamera"), std::vector<engine::SceneObject*>{later});
+    world.DestroyImmediate(later);
+    EXPECT_EQ(engine::Camera::Main(), nullptr);
+    EXPECT_TRUE(world.Tagged("MainCamera").empty());
+}
+
 TEST(Camera, LiveVirtualCameraDrivesTheMainCamera) {
     engine::World world;
     engine::SceneObject* main = world.CreateObject("Main Camera");
-    main->tag = "MainCamera";
+    main->SetTag("MainCamera");
     main->AddComponent<engine::Camera>();
     engine::SceneObject* target = world.CreateObject("Player");
     target->transform.SetPosition({3, 0, 0});

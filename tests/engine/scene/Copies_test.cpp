@@ -95,4 +95,45 @@ TEST(Copies, TemplateCopiesAndTemplateFields) {
     EXPECT_EQ(parent->transform.ChildCount(), 2);
 }
 
+// A template is read once and its plan copied: every copy gets components of
+// its own, its references point inside itself (also those an override sets on
+// an inner template), and a template rewritten after the cache is cleared is
+// read again.
+TEST(Copies, TemplatePlansAreReadOnceAndEachCopyStandsAlone) {
+    TempAssets assets;
+    assets.Write("templates/Plank.json", R"({"object": {"name": "Plank", "components": [{"type": "Tracker", "fields": {"value": 3}}],
+        "children": [{"name": "Letter", "id": "letter"}]}})");
+    assets.Write("templates/Row.json", R"({"object": {"name": "Row",
+        "components": [{"type": "Tracker", "fields": {"inside": {"ref": "first", "path": "Letter"}, "buddy": {"ref": "second"}}}],
+        "children": [
+            {"template": "Plank", "id": "first", "overrides": [{"component": "Tracker", "fields": {"value": 4, "inside": {"ref": "second"}}}]},
+            {"template": "Plank", "id": "second", "active": false}]}})");
+    engine::World world;
+    engine::SceneObject* parent = world.CreateObject("Parent");
+    engine::SceneObject* rows[2] = {engine::InstantiateTemplate("Row", parent), engine::InstantiateTemplate("Row", parent)};
+    for (engine::SceneObject* row : rows) {
+        ASSERT_NE(row, nullptr);
+        engine::SceneObject* first = &row->transform.GetChild(0)->Object();
+        engine::SceneObject* second = &row->transform.GetChild(1)->Object();
+        const auto* tracker = row->GetComponent<Tracker>();
+        EXPECT_EQ(tracker->inside.Get(), &first->transform.GetChild(0)->Object());
+        EXPECT_EQ(tracker->buddy.Get(), second->GetComponent<Tracker>());
+        const auto* firstTracker = first->GetComponent<Tracker>();
+        EXPECT_EQ(firstTracker->value, 4) << "the override's value";
+        EXPECT_EQ(firstTracker->inside.Get(), second) << "the override's reference, into this copy";
+        EXPECT_EQ(second->GetComponent<Tracker>()->value, 3);
+        EXPECT_FALSE(second->ActiveSelf());
+        EXPECT_EQ(tracker->awakeCount, 1);
+    }
+    rows[0]->GetComponent<Tracker>()->value = 9;
+    engine::SceneObject* third = engine::InstantiateTemplate("Row", parent);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->GetComponent<Tracker>()->value, 0) << "a copy starts from the file, not from an earlier copy";
+
+    assets.Write("templates/Plank.json", R"({"object": {"name": "Plank", "components": [{"type": "Tracker", "fields": {"value": 5}}]}})");
+    EXPECT_EQ(engine::InstantiateTemplate("Plank", parent)->GetComponent<Tracker>()->value, 3) << "read once";
+    engine::ClearResourceCache();
+    EXPECT_EQ(engine::InstantiateTemplate("Plank", parent)->GetComponent<Tracker>()->value, 5);
+}
+
 }  // namespace

@@ -97,7 +97,7 @@ TEST(SceneFile, SetsObjectsFieldsAndReferences) {
     ASSERT_TRUE(a && b);
     auto* sign = a->GetComponent<Signpost>();
     ASSERT_NE(sign, nullptr);
-    EXPECT_EQ(a->tag, "Sign");
+    EXPECT_EQ(a->Tag(), "Sign");
     EXPECT_EQ(a->layer, 3);
     EXPECT_EQ(a->transform.Position(), engine::Vec3(1, 2, 3));
     EXPECT_NEAR(a->transform.EulerAngles().y, 90, 1e-3);

@@ -56,7 +56,7 @@ struct NameScene {
     NameScene() {
         engine::Camera::SetScreenSize(390, 844);
         engine::SceneObject* camera = world.CreateObject("Main Camera");
-        camera->tag = "MainCamera";
+        camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>()->fieldOfView = 50;
         racer = world.CreateObject("Rival");
         engine::SceneObject* label = world.CreateObject("Name", racer);

@@ -113,4 +113,54 @@ TEST(QuestionBank, CheckerListsEveryProblem) {
               std::vector<std::string>{});
 }
 
+// A bank in the plain shape takes a quicker road than one with anything else
+// in it; both must read the same. An unused root key sends the same records
+// down the full reader.
+TEST(QuestionBank, PlainBanksReadAsTheFullReaderReadsThem) {
+    const struct {
+        const char* text;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {"{\"titleAndAnswerList\": []}", {}},
+        {" \r\n{ \"titleAndAnswerList\" :[ {\"title\":\"a pet\",\"answerArr\":[\"cat\" , \"dog\"]}\t] } \n", {"a pet"}},
+        {R"({"titleAndAnswerList": [{"answerArr": ["cat"], "title": "after"}, {}, {"title": "bare"}, {"answerArr": ["x"]}]})", {"after"}},
+        {R"({"titleAndAnswerList": [{"title": "q \"x\" \\ \/ \b\f\n\r\t", "answerArr": ["a\"b", ""]}]})", {"q \"x\" \\ / \b\f\n\r\t"}},
+        {"{\"titleAndAnswerList\": [{\"title\": \"caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x8D\x8E\", \"answerArr\": [\"th\xC3\xA9\"]}]}", {"caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x8D\x8E"}},
+        {R"({"titleAndAnswerList": [{"title": "one", "title": "two", "answerArr": ["a"], "answerArr": ["", "b"]}]})", {"two"}},
+        {R"({"titleAndAnswerList": [{"title": "\u00c9t\u00e9", "answerArr": ["\ud83c\udf4e"]}]})", {"\xC3\x89t\xC3\xA9"}},
+    };
+    for (const auto& c : cases) {
+        const std::string plain = c.text;
+        const std::string full = "{\"unused\": 0," + plain.substr(plain.find('{') + 1);
+        const BankReading quick = ReadQuestionBank(plain, "b.json");
+        const BankReading reference = ReadQuestionBank(full, "b.json");
+        EXPECT_EQ(quick.error, "") << plain;
+        EXPECT_EQ(quick.error, reference.error) << plain;
+        EXPECT_EQ(quick.skipped, reference.skipped) << plain;
+        std::vector<std::string> titles;
+        ASSERT_EQ(quick.info.titleAndAnswerList.size(), reference.info.titleAndAnswerList.size()) << plain;
+        for (size_t i = 0; i < quick.info.titleAndAnswerList.size(); ++i) {
+            titles.push_back(quick.info.titleAndAnswerList[i].title);
+            EXPECT_EQ(quick.info.titleAndAnswerList[i].title, reference.info.titleAndAnswerList[i].title) << plain;
+            EXPECT_EQ(quick.info.titleAndAnswerList[i].answerArr, reference.info.titleAndAnswerList[i].answerArr) << plain;
+        }
+        EXPECT_EQ(titles, c.titles) << plain;
+    }
+    const BankReading both = ReadQuestionBank(cases[5].text, "b.json");
+    EXPECT_EQ(both.info.titleAndAnswerList.at(0).answerArr, (std::vector<std::string>{"a", "b"}))
+        << "repeated answer lists add up";
+}
+
+// Where the plain shape breaks off, the full reader's messages stand.
+TEST(QuestionBank, ABrokenPlainBankKeepsItsErrors) {
+    const BankReading cut = ReadQuestionBank("{\"titleAndAnswerList\": [{\"title\": \"a\", \"answerArr\": [\"b\"", "b.json");
+    EXPECT_EQ(cut.error, "b.json:1:57: syntax error while parsing array - unexpected end of input; expected ']'");
+    const BankReading control = ReadQuestionBank("{\"titleAndAnswerList\": [{\"title\": \"a\x01\", \"answerArr\": [\"b\"]}]}", "b.json");
+    EXPECT_NE(control.error, "") << "a control character in a string is a syntax error";
+    const BankReading trailing = ReadQuestionBank("{\"titleAndAnswerList\": []} x", "b.json");
+    EXPECT_NE(trailing.error, "");
+    const BankReading del = ReadQuestionBank("{\"titleAndAnswerList\": [{\"title\": \"a\x7F\", \"answerArr\": [\"b\"]}]}", "b.json");
+    EXPECT_EQ(del.skipped, std::vector<std::string>{"b.json:1:37: record 0: byte 0x7F is a control character; skipped"});
+}
+
 }  // namespace

@@ -112,7 +112,7 @@ TEST(UIAnswerLabel, ColourIsChosenWhenTheSweepStarts) {
 TEST(TestUIPage, ScaleInThenOutEndsOutWithAnEmptyTipView) {
     LabelFixture f;
     TestUIPage* tip = Add<TestUIPage>(f.world, "TipBar", f.canvas, {420, 100});
-    tip->GameObject().tag = "TipUI";
+    tip->GameObject().SetTag("TipUI");
     tip->inTime = 0.15f;
     tip->outTime = 0.2f;
     tip->inPos = {0, 300, 0};

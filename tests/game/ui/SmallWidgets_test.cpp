@@ -120,7 +120,7 @@ TEST(UIClickCircleArea, APressBringsTheCircleUpUnderTheFingerEveryTime) {
 TEST(UISceneAnchor, FollowsItsTargetAndStaysWithoutOne) {
     Widgets w;
     engine::SceneObject* camera = w.world.CreateObject("Main Camera");
-    camera->tag = "MainCamera";
+    camera->SetTag("MainCamera");
     camera->transform.SetPosition({0, 0, -10});
     camera->AddComponent<engine::Camera>();
     auto* game = w.canvas->AddComponent<UIGame>();

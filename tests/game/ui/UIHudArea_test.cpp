@@ -34,7 +34,7 @@ protected:
             {"type": "TweenAlpha"}, {"type": "TweenPosition", "fields": {"relative": true}}, {"type": "TweenScale"}],
             "children": [{"id": "label", "name": "Label", "components": [{"type": "UIRect"}, {"type": "UIText"}]}]}})");
         engine::SceneObject* camera = world.CreateObject("Main Camera");
-        camera->tag = "MainCamera";
+        camera->SetTag("MainCamera");
         camera->transform.SetPosition({0, 0, -10});
         camera->AddComponent<engine::Camera>();
         engine::SceneObject* canvas = uitest::MakeCanvas(world);

@@ -1,0 +1,97 @@
+#include "engine/scene/TemplatePlans.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/scene/FieldCodec.h"
+
+namespace engine {
+
+namespace {
+
+struct CachedPlan {
+    std::shared_ptr<const JsonFile> file;
+    Plan plan;
+};
+
+std::map<std::string, CachedPlan>& Cache() {
+    static std::map<std::string, CachedPlan> plans;
+    return plans;
+}
+
+class PlanCopier {
+public:
+    explicit PlanCopier(const Plan& original) : original(original) {}
+
+    Plan Copy() {
+        Plan copy;
+        for (const auto& root : original.roots) copy.roots.push_back(CopyObject(*root));
+        std::unordered_map<uint64_t, size_t> refIndex;
+        for (size_t i = 0; i < original.refs.size(); ++i) refIndex.emplace(original.refs[i].ref.serial, i);
+        // In the order the original's were bound, so that a field read twice
+        // (a template's value, then an override) ends with the same target.
+        copy.refs.resize(original.refs.size());
+        for (const FieldReplay& replay : original.replays) {
+            Component* component = components.at(replay.component);
+            FieldReader reader;
+            reader.SetPlace(replay.file, {}, replay.type->name);
+            ReadFieldsOf(component, replay.type->fields, *replay.fields, reader);
+            std::vector<PendingRef> refs = reader.TakeRefs();
+            if (refs.size() != replay.endRef - replay.firstRef) throw LoadError("a template copy read its references differently");
+            for (size_t i = 0; i < refs.size(); ++i) {
+                const BoundRef& bound = original.refs[refIndex.at(replay.firstRef + i)];
+                BoundRef& target = copy.refs[refIndex.at(replay.firstRef + i)];
+                target.target = objects.at(bound.target);
+                target.component = bound.component ? components.at(bound.component) : nullptr;
+                target.ref = std::move(refs[i]);
+            }
+        }
+        return copy;
+    }
+
+private:
+    std::unique_ptr<ObjectPlan> CopyObject(const ObjectPlan& from) {
+        auto object = std::make_unique<ObjectPlan>();
+        object->name = from.name;
+        object->tag = from.tag;
+        object->layer = from.layer;
+        object->active = from.active;
+        object->position = from.position;
+        object->rotation = from.rotation;
+        object->scale = from.scale;
+        objects[&from] = object.get();
+        for (const auto& component : from.components) {
+            const ComponentType* type = TypeRegistry::Of(*component);
+            std::unique_ptr<Component> fresh = type->create();
+            fresh->SetEnabled(component->Enabled());
+            components[component.get()] = fresh.get();
+            object->components.push_back(std::move(fresh));
+        }
+        for (const auto& child : from.children) object->children.push_back(CopyObject(*child));
+        return object;
+    }
+
+    const Plan& original;
+    std::unordered_map<const ObjectPlan*, ObjectPlan*> objects;
+    std::unordered_map<const Component*, Component*> components;
+};
+
+}  // namespace
+
+Plan CopyPlan(const Plan& plan) { return PlanCopier(plan).Copy(); }
+
+Plan TemplatePlanCopy(const std::string& name) {
+    std::string error;
+    const std::shared_ptr<const JsonFile> file = FindTemplateFile(name, error);
+    if (!file) throw LoadError(error);
+    auto& cache = Cache();
+    const auto cached = cache.find(file->path);
+    if (cached != cache.end() && cached->second.file == file) return CopyPlan(cached->second.plan);
+    Plan plan = ReadTemplatePlan(*file);
+    CachedPlan& entry = cache[file->path];
+    entry.file = file;
+    entry.plan = std::move(plan);
+    return CopyPlan(entry.plan);
+}
+
+}  // namespace engine

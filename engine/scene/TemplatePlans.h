@@ -1,0 +1,23 @@
+#pragma once
+// Template files read into a plan once, then copied for every copy of the
+// template: the plan's objects are copied as they stand and each component is
+// made afresh with the values its file gave it read again, so no copy walks
+// the file, checks its keys or looks up its ids and inner templates again.
+// References are bound to the copy's own objects as the file bound them.
+#include <string>
+
+#include "engine/scene/ObjectPlan.h"
+
+namespace engine {
+
+// A fresh plan of template NAME (assets/templates/NAME.json). The first call
+// reads the file; later ones copy what it read while the file stays cached
+// (see ClearResourceCache). Throws LoadError, as ReadTemplatePlan does, and
+// a broken template is read (and reported) again at the next call.
+Plan TemplatePlanCopy(const std::string& name);
+
+// A copy of `plan`, which came from ReadTemplatePlan or ReadScenePlan and has
+// not been built.
+Plan CopyPlan(const Plan& plan);
+
+}  // namespace engine
