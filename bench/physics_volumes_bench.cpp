@@ -107,6 +107,16 @@ SceneObject* Character(World& world, int index) {
     return character;
 }
 
+// A world with a course of `planks` static planks and the characters standing
+// at its start, one a lane; nothing stepped yet.
+std::unique_ptr<World> CourseWithCharacters(int planks) {
+    auto world = std::make_unique<World>();
+    Physics(*world);
+    LayCourse(*world, planks);
+    for (int c = 0; c < CHARACTERS; ++c) Character(*world, c)->transform.SetPosition(Vec3(LANE_WIDTH * c, 0.1f, 0));
+    return world;
+}
+
 }  // namespace
 
 // One iteration is one frame of a level: five characters walk along their
@@ -156,10 +166,8 @@ BENCHMARK(BM_VolumesLevelFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMicroseco
 static void BM_VolumesFirstStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<World>();
+        auto world = CourseWithCharacters(static_cast<int>(state.range(0)));
         PhysicsWorld& physics = Physics(*world);
-        LayCourse(*world, static_cast<int>(state.range(0)));
-        for (int c = 0; c < CHARACTERS; ++c) Character(*world, c)->transform.SetPosition(Vec3(LANE_WIDTH * c, 0.1f, 0));
         state.ResumeTiming();
         physics.Step(FIXED_STEP);
         state.PauseTiming();
@@ -174,11 +182,8 @@ BENCHMARK(BM_VolumesFirstStep)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark
 static void BM_VolumesTeardown(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<World>();
-        PhysicsWorld& physics = Physics(*world);
-        LayCourse(*world, static_cast<int>(state.range(0)));
-        for (int c = 0; c < CHARACTERS; ++c) Character(*world, c)->transform.SetPosition(Vec3(LANE_WIDTH * c, 0.1f, 0));
-        physics.Step(FIXED_STEP);
+        auto world = CourseWithCharacters(static_cast<int>(state.range(0)));
+        Physics(*world).Step(FIXED_STEP);
         state.ResumeTiming();
         world.reset();
     }
