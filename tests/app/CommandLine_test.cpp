@@ -40,6 +40,8 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
         {{"--seconds", "1e6", "--fps", "1000"}, "--seconds 1e6 is too long (at most 100000000 frames)"},
         {{"--frames", "100000001"}, "--frames 100000001 is too long (at most 100000000 frames)"},
         {{"--scene", "4294967296"}, "--scene 4294967296 is out of range"},
+        {{"--scene-file"}, "--scene-file needs a value"},
+        {{"--scene-file", "s.json", "--scene", "2"}, "--scene and --scene-file both name the scene to load; give one"},
     };
     for (const auto& c : cases) {
         Options o;
