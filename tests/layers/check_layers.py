@@ -54,8 +54,9 @@ def engine_offences(root):
                 if inside(local, game):
                     yield path, number, f'includes "{included}", which is game code'
                 continue
-            first = included.split("/", 1)[0]
-            if first == "game" or (first in folders and "/" in included):
+            spelled = os.path.normpath(included)
+            first = spelled.split("/", 1)[0]
+            if first == "game" or (first in folders and "/" in spelled):
                 yield path, number, f'includes "{included}", a game header (engine/ must not include game code)'
 
 
@@ -64,7 +65,7 @@ def game_offences(root):
     for path in sources(os.path.join(root, "game")):
         for number, included in includes(path):
             local = beside(path, included)
-            if (local and inside(local, backend)) or included.startswith("engine/backend/"):
+            if (local and inside(local, backend)) or os.path.normpath(included).startswith("engine/backend/"):
                 yield path, number, f'includes "{included}", an engine backend (game/ uses the engine\'s interfaces)'
 
 

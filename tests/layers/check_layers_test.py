@@ -45,9 +45,10 @@ class LayerCheckTest(unittest.TestCase):
             # engine -> game, spelled with the folder, through the game's root, or climbing out
             "engine/core/A.cpp": '#include "engine/core/World.h"\n#include "game/level/GameManager.h"\n',
             "engine/ui/B.h": '\n\n  #  include "ui/UIPage.h"\n',
-            "engine/core/C.cpp": '#include "../../game/level/GameManager.h"\n',
+            "engine/core/C.cpp": '#include "../../game/level/GameManager.h"\n#include "engine/../level/GameManager.h"\n',
             # game -> engine backend, spelled from the root or climbing out
-            "game/ui/D.cpp": '#include "engine/ui/Canvas.h"\n#include <engine/backend/gl/GlApi.h>\n',
+            "game/ui/D.cpp": '#include "engine/ui/Canvas.h"\n#include <engine/backend/gl/GlApi.h>\n'
+                             '#include "engine/ui/../backend/gl/GlApi.h"\n',
             "game/level/E.cpp": '#include "../../engine/backend/gl/GlApi.h"\n',
             "game/level/GameManager.h": "",
             "game/ui/UIPage.h": "",
@@ -55,8 +56,8 @@ class LayerCheckTest(unittest.TestCase):
         }
         root = self.tree(cases)
         self.assertEqual(self.offences(root), [
-            ("engine/core/A.cpp", 2), ("engine/core/C.cpp", 1), ("engine/ui/B.h", 3),
-            ("game/level/E.cpp", 1), ("game/ui/D.cpp", 2),
+            ("engine/core/A.cpp", 2), ("engine/core/C.cpp", 1), ("engine/core/C.cpp", 2), ("engine/ui/B.h", 3),
+            ("game/level/E.cpp", 1), ("game/ui/D.cpp", 2), ("game/ui/D.cpp", 3),
         ])
 
     def test_main_prints_offences_and_fails(self):
