@@ -207,6 +207,8 @@ const std::vector<FlagEntry>& FlagTable() {
         {{"--headless", "", "run without a window at a fixed simulated frame rate"}, Switch(&Options::headless)},
         {{"--fullscreen", "", "open the game window fullscreen (F11 toggles)"}, Switch(&Options::fullscreen)},
         {{"--scene", "N", "load scene N (default: the scene of the stored level)"}, ReadScene},
+        {{"--scene-file", "FILE", "load this scene file instead, e.g. a sample of\nassets/scenes/samples/"},
+         Text(&Options::sceneFile)},
         {{"--fps", "F", "simulated frames per second (default 60)"}, ReadFps},
         {{"--frames", "N", "stop after N frames"}, ReadFrames},
         {{"--seconds", "S",
@@ -294,6 +296,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             error = at.error;
             return false;
         }
+    }
+    if (options.scene && !options.sceneFile.empty()) {
+        error = "--scene and --scene-file both name the scene to load; give one";
+        return false;
     }
     // Checked once the frame rate is known, whatever the order of the flags.
     if (options.seconds && *options.seconds * options.fps > static_cast<double>(engine::MAX_SCRIPT_FRAMES)) {

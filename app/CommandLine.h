@@ -23,6 +23,9 @@ struct Options {
     bool dumpState = false;
     // Scene to load; unset = the stored level's scene.
     std::optional<int> scene;
+    // Set: load this scene file instead of a scene of the build list (the
+    // samples in assets/scenes/samples/).
+    std::string sceneFile;
     float fps = 60;
     std::optional<long> frames;
     std::optional<double> seconds;

@@ -50,8 +50,8 @@ int RunDesktop(const Options& o) {
     std::unique_ptr<engine::Window> window;
     engine::World world;
     engine::InstallSceneLoader(world);
-    const int scene = ChooseScene(o, error);
-    if (scene < 0) return Fail(error);
+    const int scene = o.sceneFile.empty() ? ChooseScene(o, error) : -1;
+    if (o.sceneFile.empty() && scene < 0) return Fail(error);
 
     engine::WindowDef def;
     def.fullscreen = o.fullscreen;
@@ -64,7 +64,7 @@ int RunDesktop(const Options& o) {
     engine::Renderer& renderer = engine::InstallRenderer(world);
     if (!renderer.Ready()) return Fail("the renderer's shaders did not build (see the log above)");
 
-    if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
+    if (!LoadStartScene(world, o, scene, error)) return Fail(error);
     // --autoplay in a window: watch the bot play the level.
     if (o.autoplay) world.Own(std::make_unique<AutoPlayer>(world, BotOf(o), o.seed), {engine::FramePhase::Input});
 

@@ -88,9 +88,9 @@ int RunHeadless(const Options& o) {
     engine::Random().Seed(o.seed);
     engine::World world;
     engine::InstallSceneLoader(world);
-    const int scene = ChooseScene(o, error);
-    if (scene < 0) return Fail(error);
-    if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
+    const int scene = o.sceneFile.empty() ? ChooseScene(o, error) : -1;
+    if (o.sceneFile.empty() && scene < 0) return Fail(error);
+    if (!LoadStartScene(world, o, scene, error)) return Fail(error);
 
     AutoPlayer* bot = nullptr;
     if (o.autoplay) bot = &world.Own(std::make_unique<AutoPlayer>(world, BotOf(o), o.seed), {engine::FramePhase::Input});

@@ -130,3 +130,20 @@ int ChooseScene(const Options& o, std::string& error) {
     if (o.scene && SceneOfLevel(StoredLevel(), sceneCount) != scene) engine::Settings::SetIntForRun("Level", scene);
     return scene;
 }
+
+bool LoadStartScene(engine::World& world, const Options& o, int scene, std::string& error) {
+    if (o.sceneFile.empty()) {
+        if (world.LoadSceneNow(scene)) return true;
+        error = "cannot load scene " + std::to_string(scene);
+        return false;
+    }
+    const engine::SceneBuilder build = engine::ReadSceneFile(o.sceneFile);
+    if (!build) {
+        error = "cannot load the scene file " + o.sceneFile;
+        return false;
+    }
+    world.BeginLoad();
+    build(world);
+    world.EndLoad();
+    return true;
+}

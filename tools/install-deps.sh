@@ -16,7 +16,7 @@ fi
 packages=("$@")
 if [ ${#packages[@]} -eq 0 ]; then
   packages=(
-    g++ cmake make pkg-config
+    g++ cmake make pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libglm-dev libtweeny-dev libfribidi-dev libfmt-dev libstb-dev libbullet-dev libopenal-dev libglfw3-dev libgl-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri libglx-mesa0

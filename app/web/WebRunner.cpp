@@ -73,8 +73,8 @@ bool Start(WebGame& g) {
     g.world = std::make_unique<engine::World>();
     engine::World& world = *g.world;
     engine::InstallSceneLoader(world);
-    const int scene = ChooseScene(g.options, error);
-    if (scene < 0) return Fail(error);
+    const int scene = g.options.sceneFile.empty() ? ChooseScene(g.options, error) : -1;
+    if (g.options.sceneFile.empty() && scene < 0) return Fail(error);
     g.canvas = std::make_unique<engine::WebCanvas>(world);
     g.canvas->Follow();
     engine::WebTextInput::Install();
@@ -83,7 +83,7 @@ bool Start(WebGame& g) {
     engine::Brain(&world);
     g.graphics = &engine::InstallWebGraphics(world);
     if (!g.graphics->Open(error)) return Fail(error);
-    if (!world.LoadSceneNow(scene)) return Fail("cannot load scene " + std::to_string(scene));
+    if (!LoadStartScene(world, g.options, scene, error)) return Fail(error);
     if (g.options.autoplay) {
         world.Own(std::make_unique<AutoPlayer>(world, *g.options.autoplay, g.options.seed), {engine::FramePhase::Input});
     }

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner->transform; }
+Transform& Component::GetTransform() const { return GameObject().transform; }
 
-World& Component::GetWorld() const { return owner->GetWorld(); }
+World& Component::GetWorld() const { return GameObject().GetWorld(); }
 
 void Component::RefreshActiveAndEnabled() {
     const bool was = activeAndEnabled;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 #include "engine/sched/Scheduler.h"
 
@@ -20,7 +21,11 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    SceneObject& GameObject() const { return *owner; }
+    // Needs an attached component (IsAttached).
+    SceneObject& GameObject() const {
+        PQ_ASSERT(owner, "GameObject() of a component not attached to an object");
+        return *owner;
+    }
     // On an object (a component is made first and attached after).
     bool IsAttached() const { return owner != nullptr; }
     Transform& GetTransform() const;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 class Object {
@@ -42,8 +44,10 @@ public:
 
     // The target, or nullptr when unset or destroyed.
     T* Get() const { return index ? static_cast<T*>(Object::Lookup(index, generation)) : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a handle needs a live target: ask Get() or bool first
+    // when it may be gone.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     // True when set to something, alive or not.
     bool IsSet() const { return index != 0; }
@@ -54,6 +58,12 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
 
 private:
+    T* Live() const {
+        T* target = Get();
+        PQ_ASSERT(target, "handle used while its target is destroyed or unset");
+        return target;
+    }
+
     uint32_t index = 0;
     uint32_t generation = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -88,7 +89,8 @@ void World::ComponentDeactivated(Component* c) {
 void World::BeginLoad() { ++loadDepth; }
 
 void World::EndLoad() {
-    if (loadDepth == 0 || --loadDepth > 0) return;
+    if (!PQ_ASSERT(loadDepth > 0, "EndLoad without a BeginLoad")) return;
+    if (--loadDepth > 0) return;
     std::vector<Ref<Component>> queued;
     queued.swap(pendingAwake);
     for (const Ref<Component>& ref : queued) {
@@ -112,11 +114,26 @@ void World::Destroy(Component* component) {
 }
 
 void World::DestroyImmediate(SceneObject* object) {
-    if (object) RemoveNow(object);
+    if (!object) return;
+    if (!PQ_ASSERT(&object->GetWorld() == this, "DestroyImmediate of an object of another world")) return;
+    PQ_ASSERT(!RunsHookIn(object), "DestroyImmediate of an object whose component's hook is running (Destroy it instead)");
+    RemoveNow(object);
 }
 
 void World::DestroyImmediate(Component* component) {
-    if (component && component->owner) RemoveComponentNow(component);
+    if (!component || !component->owner) return;
+    if (!PQ_ASSERT(&component->GetWorld() == this, "DestroyImmediate of a component of another world")) return;
+    PQ_ASSERT(component != runningHook.Get(), "DestroyImmediate of the component whose hook is running (Destroy it instead)");
+    RemoveComponentNow(component);
+}
+
+bool World::RunsHookIn(const SceneObject* object) const {
+    const Component* running = runningHook.Get();
+    if (!running || !running->IsAttached()) return false;
+    for (const Transform* t = &running->GameObject().transform; t; t = t->Parent()) {
+        if (&t->Object() == object) return true;
+    }
+    return false;
 }
 
 void World::CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
@@ -323,7 +340,9 @@ void World::RunStarts() {
             continue;
         }
         c->started = true;
+        const Ref<Component> outer = std::exchange(runningHook, Ref<Component>(c));
         c->Start();
+        runningHook = outer;
     }
 }
 
@@ -334,7 +353,9 @@ void World::RunListed(std::vector<Component*>& list, size_t Component::*index, b
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (!c || !c->started || !c->activeAndEnabled) continue;
+        const Ref<Component> outer = std::exchange(runningHook, Ref<Component>(c));
         hook(c);
+        runningHook = outer;
         // The hook may have destroyed the component (it is unlisted then) or moved the list.
         if (list[i] != c || !(c->*noWork)) continue;
         // The whole type has no such work: every component of it leaves the list.

@@ -62,9 +62,12 @@ public:
     // Marks the object and its children; they go at the end of the frame.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
-    // Removes at once, with callbacks (scene unload, tests).
+    // Removes at once, with callbacks (scene unload, tests). An object of this
+    // world, never one whose component is in its Start, Update or FixedUpdate
+    // (nor an ancestor of it): Destroy() serves there.
     void DestroyImmediate(SceneObject* object);
-    // Removes one component at once, with its callbacks; never the one whose hook is running.
+    // Removes one component at once, with its callbacks; a component of this
+    // world, never the one whose Start, Update or FixedUpdate is running.
     void DestroyImmediate(Component* component);
     // A root object that stays when another scene loads (re-parented to the root if needed).
     void KeepAcrossLoads(SceneObject* object);
@@ -90,6 +93,7 @@ public:
 
     // While a load is open, Awake/OnEnable of new components wait until it
     // closes, so that references between the new objects are set first.
+    // Loads nest; every EndLoad closes a BeginLoad.
     void BeginLoad();
     void EndLoad();
 
@@ -153,6 +157,8 @@ private:
     void Unindex(Component* component);
     void Retag(SceneObject* object, const std::string& from, const std::string& to);
     void Unlist(Component* component);
+    // True while a Start, Update or FixedUpdate of a component on `object` or below it runs.
+    bool RunsHookIn(const SceneObject* object) const;
 
     // Runs `hook` of the listed components present when it began, in
     // creation order; drops those whose type turned out to have no such work.
@@ -184,6 +190,9 @@ private:
     SceneLoader sceneLoader;
     World* previous = nullptr;
     double physicsClock = 0;
+    // The component whose Start, Update or FixedUpdate is running, if any
+    // (weak: a hook may remove its own component).
+    Ref<Component> runningHook;
     int loadDepth = 0;
     int activeScene = -1;
     int pendingScene = -1;

@@ -49,8 +49,14 @@ SceneBuilder ReadScene(int index) {
         Log("no scene with build index " + std::to_string(index) + " (the build has " + std::to_string(list.size()) + ")");
         return {};
     }
+    return ReadSceneFile(SceneDir() + "/" + list[index]);
+}
+
+}  // namespace
+
+SceneBuilder ReadSceneFile(const std::string& path) {
     std::string error;
-    const std::shared_ptr<const JsonFile> file = ReadJsonFile(SceneDir() + "/" + list[index], error);
+    const std::shared_ptr<const JsonFile> file = ReadJsonFile(path, error);
     if (!file) {
         Log(error);
         return {};
@@ -63,8 +69,6 @@ SceneBuilder ReadScene(int index) {
         return {};
     }
 }
-
-}  // namespace
 
 void InstallSceneLoader(World& world) { world.SetSceneLoader(&ReadScene); }
 

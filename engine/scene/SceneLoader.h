@@ -6,9 +6,9 @@
 // scene stays.
 #include <string>
 
-namespace engine {
+#include "engine/core/World.h"
 
-class World;
+namespace engine {
 
 // Makes `world` load scenes from the build list.
 void InstallSceneLoader(World& world);
@@ -16,5 +16,8 @@ void InstallSceneLoader(World& world);
 int SceneCount();
 // The file of scene `index`, or "" when out of range.
 std::string ScenePath(int index);
+// Reads a scene file from any path (the samples, a scene being written) and
+// returns what builds it, or an empty function after a log line saying why.
+SceneBuilder ReadSceneFile(const std::string& path);
 
 }  // namespace engine

@@ -44,6 +44,8 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
         {{"--scene", "4294967296"}, "--scene 4294967296 is out of range"},
         {{"--profiles", "1.0 random,"}, "--profiles needs names between its commas, not '1.0 random,'"},
         {{"--profiles", ",0"}, "--profiles needs names between its commas, not ',0'"},
+        {{"--scene-file"}, "--scene-file needs a value"},
+        {{"--scene-file", "s.json", "--scene", "2"}, "--scene and --scene-file both name the scene to load; give one"},
     };
     for (const auto& c : cases) {
         Options o;
