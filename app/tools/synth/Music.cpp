@@ -147,7 +147,8 @@ void RaceLead(Buffer& b, double at, int barInSection, Section s, const Chord& ch
         {{0, 1, 7}, {1, 0.5, 8}, {1.5, 0.5, 7}, {2, 2, 6}},
     };
     const bool isChorus = s == Section::Chorus || s == Section::LastChorus;
-    const std::vector<Step>& phrase = (isChorus ? chorus : verse)[barInSection % 2];
+    const std::vector<Step>* phrases = isChorus ? chorus : verse;
+    const std::vector<Step>& phrase = phrases[barInSection % 2];
     for (const Step& step : phrase) {
         NoteDef lead = Voice(at + step.beat * RACE_BEAT, step.beats * RACE_BEAT - 0.02, ChordTone(chord, step.tone),
                              Wave::Square, isChorus ? 0.13 : 0.11);
