@@ -93,10 +93,9 @@ float SunVisible(vec3 n, float facing, float dist) {
     vec4 p = uWorldToShadow * vec4(vWorld + n * uShadowOffset, 1.0);
     vec3 s = p.xyz / p.w;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    float t = 0.75 / float(textureSize(uShadowMap, 0).x);
-    float seen = texture(uShadowMap, s + vec3(-t, -t, 0.0)) + texture(uShadowMap, s + vec3(t, -t, 0.0)) +
-                 texture(uShadowMap, s + vec3(-t, t, 0.0)) + texture(uShadowMap, s + vec3(t, t, 0.0));
-    float lit = seen * 0.25;
+    // One hardware-compared 2x2 tap: at phone sizes three more taps around it
+    // looked the same, and cost the software renderer a fifth of the frame.
+    float lit = texture(uShadowMap, s);
     lit = mix(1.0, lit, smoothstep(0.0, 0.25, facing));
     return mix(lit, 1.0, smoothstep(36.0, 45.0, dist));
 }
