@@ -330,15 +330,35 @@ const ScenePass::MeshProgram& ScenePass::UseProgram(MeshShading shading) {
     return p;
 }
 
-void ScenePass::DrawMeshes(const std::vector<DrawItem>& items) {
+// Which faces of an opaque mesh to skip: none for open ones; for closed ones
+// the faces turned away, whose winding a mirroring model flips.
+enum class Cull { None, Clockwise, CounterClockwise };
+
+void ScenePass::DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden) {
     const MeshProgram* p = nullptr;
     MeshShading bound = MeshShading::Lit;
+    Cull culled = Cull::None;
     for (const DrawItem& item : items) {
         if (!p || item.shading != bound) {
             p = &UseProgram(item.shading);
             bound = item.shading;
         }
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        const glm::mat3 linear(item.model);
+        // The camera sees front faces clockwise; a mirrored model turns them counter-clockwise.
+        const Cull cull = !cullHidden || !item.mesh->closed ? Cull::None
+                          : glm::determinant(linear) < 0 ? Cull::Clockwise
+                                                         : Cull::CounterClockwise;
+        if (cull != culled) {
+            if (cull == Cull::None) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                glFrontFace(cull == Cull::CounterClockwise ? GL_CW : GL_CCW);
+            }
+            culled = cull;
+        }
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
         glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(p->normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4f(p->color, item.color.r, item.color.g, item.color.b, item.color.a);
@@ -346,6 +366,10 @@ void ScenePass::DrawMeshes(const std::vector<DrawItem>& items) {
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
     }
     glBindVertexArray(0);
+    if (culled != Cull::None) {
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+    }
 }
 
 // Inverted hulls: each mesh grown a little and drawn with only its inner faces,
@@ -367,7 +391,7 @@ void ScenePass::DrawOutlines(const Camera& camera) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_FRONT);
-    DrawMeshes(hulls);
+    DrawMeshes(hulls, false);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
 }
@@ -377,7 +401,7 @@ void ScenePass::DrawOpaque(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawMeshes(opaque);
+    DrawMeshes(opaque, true);
     DrawOutlines(camera);
 }
 
@@ -394,7 +418,7 @@ void ScenePass::DrawBlended(const Camera& camera, QuadBatch& quads, GlyphAtlas& 
     for (const LineItem& line : lines) DrawLine(line, viewer, quads);
     for (const SpriteItem& sprite : sprites) DrawSprite(sprite, viewer, quads);
     quads.Flush();
-    DrawMeshes(transparent);
+    DrawMeshes(transparent, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -80,7 +80,9 @@ private:
     static MeshProgram BuildMeshProgram(MeshShading shading);
     // Binds the program of `shading` with this frame's light, fog and shadow map.
     const MeshProgram& UseProgram(MeshShading shading);
-    void DrawMeshes(const std::vector<DrawItem>& items);
+    // `cullHidden`: closed meshes skip their faces turned away (opaque ones only,
+    // as a transparent mesh shows its far side).
+    void DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden);
     void DrawOutlines(const Camera& camera);
 
     // By MeshShading; all three built, or none (then nothing is drawn).
