@@ -106,7 +106,7 @@ fetch_source() {
 }
 
 # Compiled as web/CMakeLists.txt compiles the game (WEB_CODE_FLAGS there).
-code_flags="-fwasm-exceptions -mtail-call"
+code_flags="-fwasm-exceptions -mtail-call -flto"
 
 build_bullet() {
   local prefix="$deps_dir/bullet"

@@ -39,6 +39,7 @@ const GpuMesh* MeshCache::Find(const std::string& name) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     glBindVertexArray(0);
     mesh.indexCount = static_cast<GLsizei>(shape.indices.size());
+    mesh.closed = shape.closed;
     mesh.boundsMin = mesh.boundsMax = shape.vertices.front().position;
     for (const MeshVertex& v : shape.vertices) {
         mesh.boundsMin = glm::min(mesh.boundsMin, v.position);

@@ -16,6 +16,8 @@ struct GpuMesh {
     // The mesh's bounds in its own space.
     Vec3 boundsMin{0, 0, 0};
     Vec3 boundsMax{0, 0, 0};
+    // Closed all round, so an opaque copy may skip the faces turned away.
+    bool closed = false;
 };
 
 class MeshCache {

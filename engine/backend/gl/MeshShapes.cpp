@@ -97,8 +97,12 @@ bool MakeMeshShape(std::string_view name, MeshShape& out) {
     else if (name == "Sphere") MakeRound(out, 0.5f, 0);
     else if (name == "Capsule") MakeRound(out, 0.5f, 0.5f);
     else if (name == "Cylinder") MakeCylinder(out);
-    else if (name == "Plane") MakePlane(out);
-    else return false;
+    else if (name == "Plane") {
+        MakePlane(out);
+        out.closed = false;
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -24,6 +24,8 @@ struct MeshShape {
     std::vector<MeshVertex> vertices;
     // Triangles, three indices each.
     std::vector<uint16_t> indices;
+    // Closed all round (every shape but the plane): its faces turned away are always hidden.
+    bool closed = true;
 };
 
 // The shape for a mesh name; false for a name that is not built in.

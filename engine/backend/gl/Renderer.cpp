@@ -51,10 +51,14 @@ void Renderer::Tick(FramePhase phase, float dt) {
     glClearColor(EMPTY_SKY.r, EMPTY_SKY.g, EMPTY_SKY.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    if (camera) {
+        // The sky goes behind the opaque meshes, and under what blends over both.
+        parts->scene.DrawOpaque(*camera);
+        parts->sky.Draw(camera->ProjectionMatrix(), camera->ViewMatrix(), parts->scene.Look(), parts->scene.SunDirection());
+        parts->scene.DrawBlended(*camera, parts->quads, parts->atlas);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (camera) parts->sky.Draw(camera->ProjectionMatrix(), camera->ViewMatrix(), parts->scene.Look(), parts->scene.SunDirection());
-    if (camera) parts->scene.Draw(*camera, parts->quads, parts->atlas);
     if (graded) parts->post.Finish(weight);
     parts->ui.Draw(*world, framebuffer, parts->quads, parts->atlas);
 }

@@ -57,19 +57,20 @@ void main() {
 // mobile games shade them; the ambient lifts the shadows towards the sky.
 // Shadows only dim faces that turn to the sun: the ones turned away are
 // already in their own shade, and darkening them twice would blacken them.
+// One body, compiled three ways (MeshShading): a software renderer runs both
+// sides of every branch, so the sea's ripples and glints, and the light of
+// unlit meshes, are left out of the programs that never use them.
 const char* FRAGMENT = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
-uniform float uUnlit;
 uniform vec3 uCamera;
 uniform vec3 uFogColor;
 uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uWorldToShadow;
 uniform float uShadowOn;
 uniform float uShadowOffset;
-uniform float uWater;
 uniform float uTime;
 uniform vec3 uSun;
 uniform vec3 uAmbientSky;
@@ -92,39 +93,60 @@ float SunVisible(vec3 n, float facing, float dist) {
     vec4 p = uWorldToShadow * vec4(vWorld + n * uShadowOffset, 1.0);
     vec3 s = p.xyz / p.w;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    float t = 0.75 / float(textureSize(uShadowMap, 0).x);
-    float seen = texture(uShadowMap, s + vec3(-t, -t, 0.0)) + texture(uShadowMap, s + vec3(t, -t, 0.0)) +
-                 texture(uShadowMap, s + vec3(-t, t, 0.0)) + texture(uShadowMap, s + vec3(t, t, 0.0));
-    float lit = seen * 0.25;
+    // One hardware-compared 2x2 tap: at phone sizes three more taps around it
+    // looked the same, and cost the software renderer a fifth of the frame.
+    float lit = texture(uShadowMap, s);
     lit = mix(1.0, lit, smoothstep(0.0, 0.25, facing));
     return mix(lit, 1.0, smoothstep(36.0, 45.0, dist));
 }
 
 void main() {
     float dist = distance(vWorld, uCamera);
-    vec3 n = uWater > 0.5 ? WaterNormal(vWorld.xz, dist) : normalize(vNormal);
+#ifdef UNLIT
+    vec3 rgb = uColor.rgb;
+#else
+#ifdef WATER
+    vec3 n = WaterNormal(vWorld.xz, dist);
+#else
+    vec3 n = normalize(vNormal);
+#endif
     float facing = dot(n, -uLightDir);
     float sun = max(facing, 0.0);
     float wrap = facing * 0.5 + 0.5;
     float sky = n.y * 0.5 + 0.5;
-    float visible = uUnlit > 0.5 ? 1.0 : SunVisible(n, facing, dist);
+    float visible = SunVisible(n, facing, dist);
     vec3 direct = uSun * (sun * 0.6 + wrap * 0.4) * mix(0.38, 1.0, visible);
     vec3 light = uAmbientSky * sky + uAmbientGround + direct;
-    vec3 rgb = mix(uColor.rgb * light, uColor.rgb, uUnlit);
-    if (uWater > 0.5) {
-        // Grazing views reflect the sky; the sun glints off the swells where no shadow falls.
-        vec3 toEye = normalize(uCamera - vWorld);
-        float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
-        rgb = mix(rgb, uFogColor, fresnel * 0.75);
-        float glint = pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 60.0);
-        rgb += uSun * 1.6 * glint * visible * 0.6;
-    }
+    vec3 rgb = uColor.rgb * light;
+#endif
+#ifdef WATER
+    // Grazing views reflect the sky; the sun glints off the swells where no shadow falls.
+    vec3 toEye = normalize(uCamera - vWorld);
+    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
+    rgb = mix(rgb, uFogColor, fresnel * 0.75);
+    float glint = pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 60.0);
+    rgb += uSun * 1.6 * glint * visible * 0.6;
+#endif
     // Fog from uFog.x to uFog.y scene units, into the sky's horizon colour,
     // and all the way by 520, so the sea's far edge melts into the horizon.
     float fog = clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * 0.8 + smoothstep(uFog.y, max(uFog.y + 1.0, 520.0), dist) * 0.2;
     fragColor = vec4(mix(rgb, uFogColor, fog), uColor.a);
 }
 )";
+
+// Each shading's program name and the line that picks its part of FRAGMENT.
+struct ShadingSource {
+    const char* name;
+    const char* define;
+};
+ShadingSource SourceOf(MeshShading shading) {
+    switch (shading) {
+        case MeshShading::Lit: return {"lit", ""};
+        case MeshShading::Unlit: return {"unlit", "#define UNLIT\n"};
+        case MeshShading::Water: return {"water", "#define WATER\n"};
+    }
+    return {"lit", ""};
+}
 
 Vec3 LightDirection(const SceneObject* light) {
     Quat rotation = light ? light->transform.Rotation() : Quat(1, 0, 0, 0);
@@ -160,31 +182,42 @@ Mat4 HullMatrix(const GpuMesh& mesh, const Mat4& model, float grow) {
 
 }  // namespace
 
+ScenePass::MeshProgram ScenePass::BuildMeshProgram(MeshShading shading) {
+    MeshProgram p;
+    const ShadingSource source = SourceOf(shading);
+    p.id = BuildProgram(source.name, VERTEX, std::string(source.define) + FRAGMENT);
+    if (!p.id) return p;
+    p.model = glGetUniformLocation(p.id, "uModel");
+    p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+    p.normal = glGetUniformLocation(p.id, "uNormalMatrix");
+    p.color = glGetUniformLocation(p.id, "uColor");
+    p.lightDir = glGetUniformLocation(p.id, "uLightDir");
+    p.camera = glGetUniformLocation(p.id, "uCamera");
+    p.fogColor = glGetUniformLocation(p.id, "uFogColor");
+    p.shadowMap = glGetUniformLocation(p.id, "uShadowMap");
+    p.worldToShadow = glGetUniformLocation(p.id, "uWorldToShadow");
+    p.shadowOn = glGetUniformLocation(p.id, "uShadowOn");
+    p.shadowOffset = glGetUniformLocation(p.id, "uShadowOffset");
+    p.time = glGetUniformLocation(p.id, "uTime");
+    p.sun = glGetUniformLocation(p.id, "uSun");
+    p.ambientSky = glGetUniformLocation(p.id, "uAmbientSky");
+    p.ambientGround = glGetUniformLocation(p.id, "uAmbientGround");
+    p.fogRange = glGetUniformLocation(p.id, "uFog");
+    return p;
+}
+
 ScenePass::ScenePass() {
-    program = BuildProgram("lit", VERTEX, FRAGMENT);
-    if (!program) return;
-    modelLocation = glGetUniformLocation(program, "uModel");
-    viewProjLocation = glGetUniformLocation(program, "uViewProj");
-    normalLocation = glGetUniformLocation(program, "uNormalMatrix");
-    colorLocation = glGetUniformLocation(program, "uColor");
-    lightDirLocation = glGetUniformLocation(program, "uLightDir");
-    unlitLocation = glGetUniformLocation(program, "uUnlit");
-    cameraLocation = glGetUniformLocation(program, "uCamera");
-    fogColorLocation = glGetUniformLocation(program, "uFogColor");
-    shadowMapLocation = glGetUniformLocation(program, "uShadowMap");
-    worldToShadowLocation = glGetUniformLocation(program, "uWorldToShadow");
-    shadowOnLocation = glGetUniformLocation(program, "uShadowOn");
-    shadowOffsetLocation = glGetUniformLocation(program, "uShadowOffset");
-    waterLocation = glGetUniformLocation(program, "uWater");
-    timeLocation = glGetUniformLocation(program, "uTime");
-    sunLocation = glGetUniformLocation(program, "uSun");
-    ambientSkyLocation = glGetUniformLocation(program, "uAmbientSky");
-    ambientGroundLocation = glGetUniformLocation(program, "uAmbientGround");
-    fogRangeLocation = glGetUniformLocation(program, "uFog");
+    ready = true;
+    for (MeshShading shading : {MeshShading::Lit, MeshShading::Unlit, MeshShading::Water}) {
+        programs[static_cast<int>(shading)] = BuildMeshProgram(shading);
+        ready = ready && programs[static_cast<int>(shading)].id;
+    }
 }
 
 ScenePass::~ScenePass() {
-    if (program) glDeleteProgram(program);
+    for (const MeshProgram& p : programs) {
+        if (p.id) glDeleteProgram(p.id);
+    }
 }
 
 void ScenePass::AddMesh(const MeshRenderer& renderer, const Transform& transform, const Outline* outline) {
@@ -202,7 +235,8 @@ void ScenePass::AddMesh(const MeshRenderer& renderer, const Transform& transform
     // Out of view, a mesh may still cast a shadow into it.
     if (!blended && renderer.castShadows) casters.push_back({mesh, model, bounds});
     if (!view.Sees(bounds)) return;
-    (blended ? transparent : opaque).push_back({mesh, model, color, material && material->shader == "Unlit", distance, false});
+    const MeshShading shading = material && material->shader == "Unlit" ? MeshShading::Unlit : MeshShading::Lit;
+    (blended ? transparent : opaque).push_back({mesh, model, color, shading, distance});
     if (outline) outlines.push_back({mesh, model, outline, distance});
 }
 
@@ -243,7 +277,7 @@ void ScenePass::Prepare(World& world, const Camera& camera, float clockSeconds) 
     particles.clear();
     sprites.clear();
     lines.clear();
-    if (!program) return;
+    if (!ready) return;
     eye = camera.GetTransform().Position();
     const SceneObject* sun = world.Find("Directional Light");
     light = LightDirection(sun);
@@ -270,39 +304,72 @@ void ScenePass::AddWater() {
     // The built-in plane is 10 units across.
     const float scale = WATER_HALF_SIZE / 5;
     const Mat4 model = glm::scale(glm::translate(Mat4(1), centre), Vec3(scale, 1, scale));
-    opaque.push_back({plane, model, look.water, false, 0, true});
+    opaque.push_back({plane, model, look.water, MeshShading::Water, 0});
 }
 
-void ScenePass::DrawMeshes(const std::vector<DrawItem>& items) {
-    glUseProgram(program);
-    glUniformMatrix4fv(viewProjLocation, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(lightDirLocation, light.x, light.y, light.z);
-    glUniform3f(cameraLocation, eye.x, eye.y, eye.z);
-    glUniform3f(fogColorLocation, look.horizon.r, look.horizon.g, look.horizon.b);
-    glUniform3f(sunLocation, look.sun.r, look.sun.g, look.sun.b);
-    glUniform3f(ambientSkyLocation, look.ambientSky.r, look.ambientSky.g, look.ambientSky.b);
-    glUniform3f(ambientGroundLocation, look.ambientGround.r, look.ambientGround.g, look.ambientGround.b);
-    glUniform2f(fogRangeLocation, look.fogStart, look.fogEnd);
+const ScenePass::MeshProgram& ScenePass::UseProgram(MeshShading shading) {
+    const MeshProgram& p = programs[static_cast<int>(shading)];
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(p.lightDir, light.x, light.y, light.z);
+    glUniform3f(p.camera, eye.x, eye.y, eye.z);
+    glUniform3f(p.fogColor, look.horizon.r, look.horizon.g, look.horizon.b);
+    glUniform3f(p.sun, look.sun.r, look.sun.g, look.sun.b);
+    glUniform3f(p.ambientSky, look.ambientSky.r, look.ambientSky.g, look.ambientSky.b);
+    glUniform3f(p.ambientGround, look.ambientGround.r, look.ambientGround.g, look.ambientGround.b);
+    glUniform2f(p.fogRange, look.fogStart, look.fogEnd);
     glActiveTexture(GL_TEXTURE1);
     // Bound even when unused: a shadow sampler must always see a comparing depth texture (WebGL checks).
     glBindTexture(GL_TEXTURE_2D, shadows.Texture());
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(shadowMapLocation, 1);
-    glUniform1f(shadowOnLocation, shadowed ? 1.0f : 0.0f);
-    glUniformMatrix4fv(worldToShadowLocation, 1, GL_FALSE, glm::value_ptr(shadows.WorldToShadow()));
-    glUniform1f(shadowOffsetLocation, shadows.TexelSize() * 1.5f);
-    glUniform1f(timeLocation, seconds);
+    glUniform1i(p.shadowMap, 1);
+    glUniform1f(p.shadowOn, shadowed ? 1.0f : 0.0f);
+    glUniformMatrix4fv(p.worldToShadow, 1, GL_FALSE, glm::value_ptr(shadows.WorldToShadow()));
+    glUniform1f(p.shadowOffset, shadows.TexelSize() * 1.5f);
+    glUniform1f(p.time, seconds);
+    return p;
+}
+
+// Which faces of an opaque mesh to skip: none for open ones; for closed ones
+// the faces turned away, whose winding a mirroring model flips.
+enum class Cull { None, Clockwise, CounterClockwise };
+
+void ScenePass::DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden) {
+    const MeshProgram* p = nullptr;
+    MeshShading bound = MeshShading::Lit;
+    Cull culled = Cull::None;
     for (const DrawItem& item : items) {
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(colorLocation, item.color.r, item.color.g, item.color.b, item.color.a);
-        glUniform1f(unlitLocation, item.unlit ? 1.0f : 0.0f);
-        glUniform1f(waterLocation, item.water ? 1.0f : 0.0f);
+        if (!p || item.shading != bound) {
+            p = &UseProgram(item.shading);
+            bound = item.shading;
+        }
+        const glm::mat3 linear(item.model);
+        // The camera sees front faces clockwise; a mirrored model turns them counter-clockwise.
+        const Cull cull = !cullHidden || !item.mesh->closed ? Cull::None
+                          : glm::determinant(linear) < 0 ? Cull::Clockwise
+                                                         : Cull::CounterClockwise;
+        if (cull != culled) {
+            if (cull == Cull::None) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                glFrontFace(cull == Cull::CounterClockwise ? GL_CW : GL_CCW);
+            }
+            culled = cull;
+        }
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+        glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(p->normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(p->color, item.color.r, item.color.g, item.color.b, item.color.a);
         glBindVertexArray(item.mesh->vao);
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
     }
     glBindVertexArray(0);
+    if (culled != Cull::None) {
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+    }
 }
 
 // Inverted hulls: each mesh grown a little and drawn with only its inner faces,
@@ -319,24 +386,28 @@ void ScenePass::DrawOutlines(const Camera& camera) {
         const float grow = item.outline->width * pixelsPerWidth * worldPerPixelAtOne * item.distance;
         Color color = item.outline->color;
         color.a = 1;
-        hulls.push_back({item.mesh, HullMatrix(*item.mesh, item.model, grow), color, true, item.distance, false});
+        hulls.push_back({item.mesh, HullMatrix(*item.mesh, item.model, grow), color, MeshShading::Unlit, item.distance});
     }
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_FRONT);
-    DrawMeshes(hulls);
+    DrawMeshes(hulls, false);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
 }
 
-void ScenePass::Draw(const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas) {
-    if (!program) return;
+void ScenePass::DrawOpaque(const Camera& camera) {
+    if (!ready) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawMeshes(opaque);
+    DrawMeshes(opaque, true);
     DrawOutlines(camera);
+}
 
+void ScenePass::DrawBlended(const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas) {
+    if (!ready) return;
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -347,7 +418,7 @@ void ScenePass::Draw(const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas) 
     for (const LineItem& line : lines) DrawLine(line, viewer, quads);
     for (const SpriteItem& sprite : sprites) DrawSprite(sprite, viewer, quads);
     quads.Flush();
-    DrawMeshes(transparent);
+    DrawMeshes(transparent, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -1,13 +1,14 @@
 #pragma once
-// Draws the scene through the main camera, in two steps a frame:
-//   Prepare  gathers what the camera sees (and what casts a shadow into
-//            its view) and renders the sun's shadow map;
-//   Draw     into the bound framebuffer: the opaque MeshRenderers (and a sea
-//            under the course when the scene has no ground plane) lit by one
-//            directional light with shadows, plus ambient and fog; the
-//            outlines around objects with an enabled Outline; labels,
-//            particles, sprites and lines; then the transparent renderers
-//            back to front (fully transparent ones are skipped).
+// Draws the scene through the main camera, in three steps a frame:
+//   Prepare      gathers what the camera sees (and what casts a shadow into
+//                its view) and renders the sun's shadow map;
+//   DrawOpaque   into the bound framebuffer: the opaque MeshRenderers (and a
+//                sea under the course when the scene has no ground plane) lit
+//                by one directional light with shadows, plus ambient and fog;
+//                the outlines around objects with an enabled Outline;
+//   DrawBlended  (after the sky) labels, particles, sprites and lines; then
+//                the transparent renderers back to front (fully transparent
+//                ones are skipped).
 #include <vector>
 
 #include "engine/backend/gl/Culling.h"
@@ -30,6 +31,10 @@ class SceneObject;
 class Transform;
 class World;
 
+// How a mesh is shaded: lit by the sun (with shadows), in its flat colour
+// (still fogged), or as the sea. Each has a program of its own.
+enum class MeshShading { Lit, Unlit, Water };
+
 class ScenePass {
 public:
     ScenePass();
@@ -40,7 +45,8 @@ public:
     // Leaves the screen's framebuffer bound, its viewport for the caller to set.
     // `clockSeconds` (seconds drawn so far) moves the sea's ripples.
     void Prepare(World& world, const Camera& camera, float clockSeconds);
-    void Draw(const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas);
+    void DrawOpaque(const Camera& camera);
+    void DrawBlended(const Camera& camera, QuadBatch& quads, GlyphAtlas& atlas);
     // This frame's sky, sea, ambient and sun colours (after Prepare).
     const OutdoorLook& Look() const { return look; }
     // Towards the sun (after Prepare).
@@ -51,9 +57,15 @@ private:
         const GpuMesh* mesh;
         Mat4 model;
         Color color;
-        bool unlit;
+        MeshShading shading;
         float distance;
-        bool water;
+    };
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint model = -1, viewProj = -1, normal = -1, color = -1;
+        GLint lightDir = -1, camera = -1, fogColor = -1, time = -1;
+        GLint sun = -1, ambientSky = -1, ambientGround = -1, fogRange = -1;
+        GLint shadowMap = -1, worldToShadow = -1, shadowOn = -1, shadowOffset = -1;
     };
     struct OutlineItem {
         const GpuMesh* mesh;
@@ -65,15 +77,17 @@ private:
     void Collect(SceneObject& object, const Outline* outline);
     void AddMesh(const MeshRenderer& renderer, const Transform& transform, const Outline* outline);
     void AddWater();
-    void DrawMeshes(const std::vector<DrawItem>& items);
+    static MeshProgram BuildMeshProgram(MeshShading shading);
+    // Binds the program of `shading` with this frame's light, fog and shadow map.
+    const MeshProgram& UseProgram(MeshShading shading);
+    // `cullHidden`: closed meshes skip their faces turned away (opaque ones only,
+    // as a transparent mesh shows its far side).
+    void DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden);
     void DrawOutlines(const Camera& camera);
 
-    GLuint program = 0;
-    GLint modelLocation = -1, viewProjLocation = -1, normalLocation = -1, colorLocation = -1;
-    GLint lightDirLocation = -1, unlitLocation = -1, cameraLocation = -1, fogColorLocation = -1;
-    GLint waterLocation = -1, timeLocation = -1;
-    GLint sunLocation = -1, ambientSkyLocation = -1, ambientGroundLocation = -1, fogRangeLocation = -1;
-    GLint shadowMapLocation = -1, worldToShadowLocation = -1, shadowOnLocation = -1, shadowOffsetLocation = -1;
+    // By MeshShading; all three built, or none (then nothing is drawn).
+    MeshProgram programs[3];
+    bool ready = false;
     MeshCache meshes;
     ShadowMap shadows;
 

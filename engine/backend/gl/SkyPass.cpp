@@ -74,7 +74,10 @@ void SkyPass::Draw(const Mat4& projection, const Mat4& view, const OutdoorLook& 
     const Color& zenith = look.zenith;
     // The sun's disc is much brighter than the light it sheds.
     const Color disc(std::min(look.sun.r * 1.8f, 1.0f), std::min(look.sun.g * 1.8f, 1.0f), std::min(look.sun.b * 1.8f, 1.0f), 1);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, so only pixels nothing opaque covers pass the depth test.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(program);
     glUniformMatrix4fv(inverseLocation, 1, GL_FALSE, glm::value_ptr(inverse));
@@ -86,6 +89,8 @@ void SkyPass::Draw(const Mat4& projection, const Mat4& view, const OutdoorLook& 
     glBindVertexArray(vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The sky behind the scene, drawn over the whole screen from the camera's
-// view directions: the horizon colour (also the scene's fog colour, so the
+// The sky behind the scene, from the camera's view directions, drawn after
+// the opaque meshes into the pixels they left at the far depth (a software
+// renderer then shades only the sky that shows): the horizon colour (also the scene's fog colour, so the
 // far sea melts into it) deepening to the zenith colour overhead, a little
 // darker again below the horizon, and the sun's disc and glow where it is.
 #include "engine/backend/gl/GlApi.h"
