@@ -13,12 +13,15 @@ build=${2:-build}
 read -r -a program <<<"${PLANKQUIZ_BINARY:-$build/plankquiz}"
 jobs=${PLANKQUIZ_JOBS:-4}
 mkdir -p "$out"
+# Every run stores its progress in a folder of its own: runs at once must not
+# read each other's stored guide or best places.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-export PLANKQUIZ_DATA_DIR="$data"
+export data
 run_one() {
   local level=$1 seed=$2
-  "${program[@]}" --headless --scene "$level" --autoplay 0.9 --seed "$seed" --no-analytics --dump-state \
+  mkdir -p "$data/$level-$seed"
+  PLANKQUIZ_DATA_DIR="$data/$level-$seed" PLANKQUIZ_CONFIG_DIR="$data/$level-$seed" "${program[@]}" --headless --scene "$level" --autoplay 0.9 --seed "$seed" --no-analytics --dump-state \
     --assets "$PWD/assets" >"$out/level-$level-seed-$seed.txt" 2>&1 || echo "exit $?" >>"$out/level-$level-seed-$seed.txt"
 }
 export -f run_one
