@@ -45,7 +45,9 @@ std::string FieldReader::Label() const {
     std::string text = label;
     for (size_t i = baseSize; i < path.size(); ++i) {
         if (path[i].index >= 0) {
-            text += "[" + std::to_string(path[i].index) + "]";
+            text += '[';
+            text += std::to_string(path[i].index);
+            text += ']';
         } else {
             text += (text.empty() ? "" : ".") + path[i].key;
         }

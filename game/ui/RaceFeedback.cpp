@@ -78,7 +78,10 @@ void RaceFeedback::Follow(Watched& w) {
         }
         if (w.isPlayer) {
             Say("RIGHT!");
-            Say("+" + std::to_string(gained) + " PLANKS");
+            std::string planksLine = "+";
+            planksLine += std::to_string(gained);
+            planksLine += " PLANKS";
+            Say(planksLine);
         }
     }
     w.planks = planks;
