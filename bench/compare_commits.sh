@@ -11,20 +11,26 @@
 # figures and the ratio B / A, then the mean of the ratios.
 #   bench/compare_commits.sh 293891a HEAD                levels 0-11, seed 7, 9 repetitions
 #   bench/compare_commits.sh 293891a HEAD --repeat 9 --levels "0 5 11"
+#   bench/compare_commits.sh 293891a HEAD --assets-of a  both play A's scenes
+# With --assets-of, both programs read the assets of one side, so the two
+# play the same courses even where the commits' scenes differ (the newer
+# program reads older scenes).
 # PLANKQUIZ_COMPARE_DIR keeps the scratch builds between runs (default /tmp/plankquiz-compare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-a=${1:?usage: bench/compare_commits.sh COMMIT_A COMMIT_B [--repeat N] [--levels "0 1 ..."] [--seed S]}
-b=${2:?usage: bench/compare_commits.sh COMMIT_A COMMIT_B [--repeat N] [--levels "0 1 ..."] [--seed S]}
+a=${1:?usage: bench/compare_commits.sh COMMIT_A COMMIT_B [--repeat N] [--levels "0 1 ..."] [--seed S] [--assets-of a|b]}
+b=${2:?usage: bench/compare_commits.sh COMMIT_A COMMIT_B [--repeat N] [--levels "0 1 ..."] [--seed S] [--assets-of a|b]}
 shift 2
 repeat=9
 levels=$(seq 0 11)
 seed=7
+assets_of=
 while [ $# -gt 0 ]; do
   case "$1" in
     --repeat) repeat=${2:?}; shift 2 ;;
     --levels) levels=${2:?}; shift 2 ;;
     --seed) seed=${2:?}; shift 2 ;;
+    --assets-of) assets_of=${2:?}; shift 2 ;;
     *) echo "bench/compare_commits.sh: unknown option '$1'" >&2; exit 2 ;;
   esac
 done
@@ -47,6 +53,12 @@ build_commit() {
 }
 dir_a=$(build_commit "$a")
 dir_b=$(build_commit "$b")
+case "$assets_of" in
+  '') ;;
+  a) assets="$dir_a/src/assets" ;;
+  b) assets="$dir_b/src/assets" ;;
+  *) echo "bench/compare_commits.sh: --assets-of needs a or b, not '$assets_of'" >&2; exit 2 ;;
+esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,7 +69,7 @@ cpu_of() {
   local dir=$1 level=$2
   shift 2
   python3 - "$work/out" "$dir/build/plankquiz" --headless --scene "$level" --autoplay 0.9 --seed "$seed" --no-analytics \
-    --dump-state --assets "$dir/src/assets" "$@" <<'PY'
+    --dump-state --assets "${assets:-$dir/src/assets}" "$@" <<'PY'
 import resource, subprocess, sys
 with open(sys.argv[1], "w") as out:
     subprocess.run(sys.argv[2:], stdout=out, stderr=subprocess.DEVNULL)
@@ -82,7 +94,7 @@ for level in $levels; do
   done
   least() { printf '%s\n' "$@" | sort -g | head -n 1; }
   per_frame() { awk -v l="$1" -v s="$2" -v f="$3" 'BEGIN { printf "%.3f", (l - s) * 1e6 / (f - 1) }'; }
-  # Each commit plays its own scenes, which may differ in length: each divides by its own frames.
+  # The two runs may differ in length (each commit's own scenes): each divides by its own frames.
   min_a=$(per_frame "$(least "${la[@]}")" "$(least "${sa[@]}")" "$frames_a")
   min_b=$(per_frame "$(least "${lb[@]}")" "$(least "${sb[@]}")" "$frames_b")
   ratio=$(awk -v x="$min_a" -v y="$min_b" 'BEGIN { printf "%.3f", y / x }')
