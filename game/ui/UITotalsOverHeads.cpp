@@ -10,6 +10,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "fx/CameraSnapshot.h"
 #include "level/GameManager.h"
 #include "ui/RacerStanding.h"
 #include "ui/UIGame.h"
@@ -39,7 +40,7 @@ struct Head {
 
 // What every name of a frame is mapped with: the camera and the canvas size, read once.
 struct CanvasView {
-    const engine::Camera& camera;
+    CameraSnapshot camera;
     engine::Vec2 size;
     engine::Vec2 ToCanvas(const engine::Vec3& position) const { return UIGame::WorldToCanvas(camera, size, position); }
 };
@@ -51,7 +52,7 @@ bool NameOnCanvas(const CanvasView& view, const engine::SceneObject& name, float
     if (view.camera.WorldToViewportPoint(centre).z <= 0) return false;
     const engine::TextMesh* text = name.GetComponent<engine::TextMesh>();
     const float size = text ? text->characterSize : 0;
-    const engine::Transform& eye = view.camera.GameObject().transform;
+    const engine::Transform& eye = view.camera.Source().GameObject().transform;
     const engine::Vec3 across = eye.Right() * (width * 0.5f);
     const engine::Vec3 up = eye.Up() * (size * NAME_HALF_HEIGHT);
     const engine::Vec2 corners[4] = {view.ToCanvas(centre - across - up), view.ToCanvas(centre - across + up),
@@ -108,7 +109,7 @@ void UITotalsOverHeads::Update() {
     const engine::Camera* camera = engine::Camera::Main();
     if (!game || !pages || !camera) return;
     const std::vector<RacerStanding> standings = StandingsOf(*game);
-    const CanvasView view{*camera, pages->CanvasSize()};
+    const CanvasView view{CameraSnapshot(*camera), pages->CanvasSize()};
     nameWidths.resize(totals.size());
     std::vector<Head> heads;
     for (size_t i = 0; i < totals.size(); ++i) {
