@@ -40,9 +40,11 @@ UISpace UISpaceOf(const SceneObject& object) {
     Canvas* canvas = Canvas::Of(object);
     if (!canvas) return SpaceBelow(object, nullptr, UISpace{});
     // A screen canvas covers the screen wherever its object's transform says it is.
+    // Its rectangle and map as LocalRect() and LocalToCanvas() give them, from one read of its size.
+    const Vec2 size = canvas->Size();
     UISpace top;
-    top.rect = canvas->LocalRect();
-    top.toCanvas = canvas->LocalToCanvas();
+    top.rect = RectF{-size * 0.5f, size};
+    top.toCanvas = Affine2::Translation(size * 0.5f);
     top.canvas = canvas;
     return SpaceBelow(object, &canvas->GameObject(), top);
 }
