@@ -13,8 +13,10 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Font.h"
+#include "fx/NameOnScreen.h"
 #include "level/GameManager.h"
 #include "ui/UITextScaler.h"
+#include "ui/UITotalsOverHeads.h"
 
 namespace {
 
@@ -42,6 +44,33 @@ void BM_GamePageFrameAtTextSize(benchmark::State& state) {
     engine::SetLogSink(previous);
 }
 
+// The per-frame work over the racers' heads on level 8 a few seconds into the
+// race: one pass of every component of type T (the totals over the heads, the
+// names kept on screen), called directly so the counter is that work alone.
+template <class T>
+void BM_RacerLabelsUpdate(benchmark::State& state) {
+    const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
+    setenv("PLANKQUIZ_DATA_DIR", "/tmp/plankquiz-bench", 1);
+    engine::Settings::Reload();
+    engine::Random().Seed(7);
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    world.LoadSceneNow(8);
+    world.Frame(FRAME);
+    GameManager::instance->StartGame();
+    for (int i = 0; i < 180; ++i) world.Frame(FRAME);
+    const std::vector<engine::Component*>& components = world.ComponentsOfType<T>();
+    long passes = 0;
+    for (auto _ : state) {
+        for (engine::Component* component : components) component->Update();
+        ++passes;
+    }
+    state.counters["time_per_pass"] =
+        benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["components"] = static_cast<double>(components.size());
+    engine::SetLogSink(previous);
+}
+
 // Reading the label font, as a scene's first canvas does while it loads.
 void BM_DefaultFontLoad(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::Font::Load(engine::DEFAULT_FONT_PATH));
@@ -50,4 +79,6 @@ void BM_DefaultFontLoad(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DefaultFontLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RacerLabelsUpdate<UITotalsOverHeads>)->Name("TotalsOverHeadsUpdate")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RacerLabelsUpdate<NameOnScreen>)->Name("NameOnScreenUpdate")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePageFrameAtTextSize)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);

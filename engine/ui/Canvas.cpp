@@ -32,7 +32,11 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::Awake() { DefaultFont(); }
 
-Vec2 Canvas::Size() const { return UIInputOf(GetWorld()).ScreenSize() / ScaleFactor(); }
+Vec2 Canvas::Size() const {
+    // The screen looked up once (a system lookup), for the size and its scale alike.
+    const Vec2 screen = UIInputOf(GetWorld()).ScreenSize();
+    return screen / CanvasScaleFactor(screen, referenceResolution, scaleMode, matchWidthOrHeight);
+}
 
 RectF Canvas::LocalRect() const {
     const Vec2 size = Size();

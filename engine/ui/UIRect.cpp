@@ -1,7 +1,6 @@
 #include "engine/ui/UIRect.h"
 
 #include <limits>
-#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
@@ -24,29 +23,30 @@ UISpace ChildUISpace(const UISpace& parent, const SceneObject& child) {
     return space;
 }
 
+namespace {
+
+// The space of `object` walked down from `top` (the canvas object, whose
+// space is `topSpace`), or from the root when there is no canvas; one step
+// per object and nothing kept on the heap.
+UISpace SpaceBelow(const SceneObject& object, const SceneObject* top, const UISpace& topSpace) {
+    if (&object == top) return topSpace;
+    const Transform* parent = object.transform.Parent();
+    return ChildUISpace(parent ? SpaceBelow(parent->Object(), top, topSpace) : topSpace, object);
+}
+
+}  // namespace
+
 UISpace UISpaceOf(const SceneObject& object) {
-    std::vector<const SceneObject*> path;
-    for (const Transform* t = &object.transform; t; t = t->Parent()) path.push_back(&t->Object());
-    // Walk down from the top-most canvas; without one, from the root.
-    size_t top = path.size();
-    Canvas* canvas = nullptr;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (Canvas* c = path[i]->GetComponent<Canvas>(); c && c->Enabled()) {
-            top = i;
-            canvas = c;
-        }
-    }
-    UISpace space;
-    size_t next = path.size();
-    if (canvas) {
-        // A screen canvas covers the screen wherever its object's transform says it is.
-        space.rect = canvas->LocalRect();
-        space.toCanvas = canvas->LocalToCanvas();
-        space.canvas = canvas;
-        next = top;
-    }
-    while (next-- > 0) space = ChildUISpace(space, *path[next]);
-    return space;
+    Canvas* canvas = Canvas::Of(object);
+    if (!canvas) return SpaceBelow(object, nullptr, UISpace{});
+    // A screen canvas covers the screen wherever its object's transform says it is.
+    // Its rectangle and map as LocalRect() and LocalToCanvas() give them, from one read of its size.
+    const Vec2 size = canvas->Size();
+    UISpace top;
+    top.rect = RectF{-size * 0.5f, size};
+    top.toCanvas = Affine2::Translation(size * 0.5f);
+    top.canvas = canvas;
+    return SpaceBelow(object, &canvas->GameObject(), top);
 }
 
 bool ScreenPointToLocalPoint(const SceneObject& object, const Vec2& screen, Vec2& local) {

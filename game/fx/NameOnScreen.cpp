@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "engine/core/Utf8.h"
+#include "fx/CameraSnapshot.h"
 
 namespace {
 
@@ -26,15 +27,16 @@ void NameOnScreen::Update() {
     const engine::Transform* racer = own.Parent();
     if (!name || !camera || !racer) return;
     own.SetLocalPosition(authoredLocal);
+    const CameraSnapshot view(*camera);
     const engine::Vec3 body = racer->Position() + engine::Vec3(0, racerHeight, 0);
-    const bool racerShown = InView(camera->WorldToViewportPoint(body));
+    const bool racerShown = InView(view.WorldToViewportPoint(body));
     name->SetEnabled(racerShown);
     if (!racerShown) return;
     const engine::Vec3 centre = own.Position();
-    const engine::Vec3 viewport = camera->WorldToViewportPoint(centre);
+    const engine::Vec3 viewport = view.WorldToViewportPoint(centre);
     const engine::Vec3 right = camera->GetTransform().Right();
     // Viewport width per scene unit along the camera's right, at the name's depth.
-    const float perUnit = camera->WorldToViewportPoint(centre + right).x - viewport.x;
+    const float perUnit = view.WorldToViewportPoint(centre + right).x - viewport.x;
     if (viewport.z <= 0 || std::abs(perUnit) < 1e-6f) return;
     const float half = 0.5f * letterWidth * name->characterSize * static_cast<float>(engine::Utf8Length(name->text)) * std::abs(perUnit);
     const float lowest = edgeMargin + half, highest = 1 - edgeMargin - half;

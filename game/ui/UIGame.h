@@ -9,6 +9,7 @@
 namespace engine {
 class UIRect;
 }
+class CameraSnapshot;
 class UIHudArea;
 class UIPage;
 class UIPopTip;
@@ -44,6 +45,10 @@ public:
     // A scene position as a canvas position relative to this object's centre,
     // ready for the anchored position of a child anchored at the centre.
     engine::Vec2 WorldToCanvas(const engine::Vec3& position) const;
+    // The same for many points in one frame: this object's size (CanvasSize,
+    // 0 x 0 without a UIRect) and the main camera's map read once.
+    engine::Vec2 CanvasSize() const;
+    static engine::Vec2 WorldToCanvas(const CameraSnapshot& camera, const engine::Vec2& canvasSize, const engine::Vec3& position);
     void Start() override;
     void OnDestroy() override;
     // A page other than the game page is up (its object active): it covers the game.

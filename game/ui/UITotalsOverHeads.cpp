@@ -10,6 +10,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "fx/CameraSnapshot.h"
 #include "level/GameManager.h"
 #include "ui/RacerStanding.h"
 #include "ui/UIGame.h"
@@ -37,19 +38,25 @@ struct Head {
     engine::RectF total;
 };
 
-// Where a name label lies on the canvas, as the camera sees it; false when
-// it is behind the camera.
-bool NameOnCanvas(const UIGame& pages, const engine::Camera& camera, const engine::SceneObject& name, engine::RectF& out) {
+// What every name of a frame is mapped with: the camera and the canvas size, read once.
+struct CanvasView {
+    CameraSnapshot camera;
+    engine::Vec2 size;
+    engine::Vec2 ToCanvas(const engine::Vec3& position) const { return UIGame::WorldToCanvas(camera, size, position); }
+};
+
+// Where a name label `width` scene units wide lies on the canvas, as the
+// camera sees it; false when it is behind the camera.
+bool NameOnCanvas(const CanvasView& view, const engine::SceneObject& name, float width, engine::RectF& out) {
     const engine::Vec3 centre = name.transform.Position();
-    if (camera.WorldToViewportPoint(centre).z <= 0) return false;
+    if (view.camera.WorldToViewportPoint(centre).z <= 0) return false;
     const engine::TextMesh* text = name.GetComponent<engine::TextMesh>();
     const float size = text ? text->characterSize : 0;
-    const float width = text ? engine::DefaultFont().TextWidth(text->text, 1) * size / CAP_HEIGHT_EM : 0;
-    const engine::Transform& eye = camera.GameObject().transform;
+    const engine::Transform& eye = view.camera.Source().GameObject().transform;
     const engine::Vec3 across = eye.Right() * (width * 0.5f);
     const engine::Vec3 up = eye.Up() * (size * NAME_HALF_HEIGHT);
-    const engine::Vec2 corners[4] = {pages.WorldToCanvas(centre - across - up), pages.WorldToCanvas(centre - across + up),
-                                     pages.WorldToCanvas(centre + across + up), pages.WorldToCanvas(centre + across - up)};
+    const engine::Vec2 corners[4] = {view.ToCanvas(centre - across - up), view.ToCanvas(centre - across + up),
+                                     view.ToCanvas(centre + across + up), view.ToCanvas(centre + across - up)};
     out = Bounds(corners, 4);
     return true;
 }
@@ -59,6 +66,18 @@ void Show(engine::SceneObject& total, bool shown) {
 }
 
 }  // namespace
+
+float UITotalsOverHeads::NameWidth::Of(const engine::SceneObject& name) {
+    const engine::TextMesh* mesh = name.GetComponent<engine::TextMesh>();
+    if (!mesh) return 0;
+    if (!measured || mesh->text != text || mesh->characterSize != characterSize) {
+        text = mesh->text;
+        characterSize = mesh->characterSize;
+        width = engine::DefaultFont().TextWidth(text, 1) * characterSize / CAP_HEIGHT_EM;
+        measured = true;
+    }
+    return width;
+}
 
 bool UITotalsOverHeads::Overlap(const engine::RectF& a, const engine::RectF& b) {
     const engine::Vec2 aMax = a.Max(), bMax = b.Max();
@@ -90,6 +109,8 @@ void UITotalsOverHeads::Update() {
     const engine::Camera* camera = engine::Camera::Main();
     if (!game || !pages || !camera) return;
     const std::vector<RacerStanding> standings = StandingsOf(*game);
+    const CanvasView view{CameraSnapshot(*camera), pages->CanvasSize()};
+    nameWidths.resize(totals.size());
     std::vector<Head> heads;
     for (size_t i = 0; i < totals.size(); ++i) {
         engine::SceneObject* total = totals[i].Get();
@@ -98,7 +119,7 @@ void UITotalsOverHeads::Update() {
         const engine::SceneObject* name = racer ? racer->nameLabel.Get() : nullptr;
         Head head;
         head.shown = total;
-        if (!name || racer->down || !NameOnCanvas(*pages, *camera, *name, head.name)) {
+        if (!name || racer->down || !NameOnCanvas(view, *name, nameWidths[i].Of(*name), head.name)) {
             Show(*total, false);
             continue;
         }

@@ -9,6 +9,7 @@
 //
 // The labels sit under an area that covers the canvas (as the HUD does), each
 // anchored at the middle, so canvas positions from the middle place them.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,4 +29,16 @@ public:
     // over. Rectangles that merely touch do not overlap.
     static void SpreadUp(std::vector<engine::RectF>& wanted, const std::vector<engine::RectF>& fixed, float gap);
     static bool Overlap(const engine::RectF& a, const engine::RectF& b);
+
+private:
+    // A name's width in scene units, measured again only when its text or size changes.
+    struct NameWidth {
+        std::string text;
+        float characterSize = 0;
+        float width = 0;
+        bool measured = false;
+        float Of(const engine::SceneObject& name);
+    };
+    // One per total, for the name of the racer it belongs to.
+    std::vector<NameWidth> nameWidths;
 };
