@@ -1,6 +1,6 @@
 #include "engine/camera/Camera.h"
 
-
+#include "engine/camera/CameraSnapshot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Reflect.h"
@@ -46,12 +46,7 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    const Vec4 clip = ProjectionMatrix() * ViewMatrix() * Vec4(world, 1);
-    const Vec3 local = GetTransform().InverseTransformPoint(world);
-    if (clip.w == 0) return Vec3(0.5f, 0.5f, local.z);
-    return Vec3(clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, local.z);
-}
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const { return CameraSnapshot(*this).WorldToViewportPoint(world); }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     const Vec3 v = WorldToViewportPoint(world);

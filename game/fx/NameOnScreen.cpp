@@ -8,7 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "engine/core/Utf8.h"
-#include "fx/CameraSnapshot.h"
+#include "engine/camera/CameraSnapshot.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void NameOnScreen::Update() {
     const engine::Transform* racer = own.Parent();
     if (!name || !camera || !racer) return;
     own.SetLocalPosition(authoredLocal);
-    const CameraSnapshot view(*camera);
+    const engine::CameraSnapshot view(*camera);
     const engine::Vec3 body = racer->Position() + engine::Vec3(0, racerHeight, 0);
     const bool racerShown = InView(view.WorldToViewportPoint(body));
     name->SetEnabled(racerShown);

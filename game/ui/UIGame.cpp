@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UIRect.h"
-#include "fx/CameraSnapshot.h"
+#include "engine/camera/CameraSnapshot.h"
 #include "level/GameManager.h"
 #include "ui/UIHudArea.h"
 #include "ui/UIPage.h"
@@ -39,7 +39,7 @@ engine::Vec2 UIGame::WorldToCanvas(const engine::Vec3& position) const {
     const engine::Camera* main = engine::Camera::Main();
     const engine::UIRect* own = GameObject().GetComponent<engine::UIRect>();
     if (!main || !own) return {0, 0};
-    return WorldToCanvas(CameraSnapshot(*main), own->Size(), position);
+    return WorldToCanvas(engine::CameraSnapshot(*main), own->Size(), position);
 }
 
 engine::Vec2 UIGame::CanvasSize() const {
@@ -47,7 +47,7 @@ engine::Vec2 UIGame::CanvasSize() const {
     return own ? own->Size() : engine::Vec2(0, 0);
 }
 
-engine::Vec2 UIGame::WorldToCanvas(const CameraSnapshot& camera, const engine::Vec2& canvasSize, const engine::Vec3& position) {
+engine::Vec2 UIGame::WorldToCanvas(const engine::CameraSnapshot& camera, const engine::Vec2& canvasSize, const engine::Vec3& position) {
     const engine::Vec3 viewport = camera.WorldToViewportPoint(position);
     return {viewport.x * canvasSize.x - canvasSize.x * 0.5f, viewport.y * canvasSize.y - canvasSize.y * 0.5f};
 }

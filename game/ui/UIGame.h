@@ -7,9 +7,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class CameraSnapshot;
 class UIRect;
 }
-class CameraSnapshot;
 class UIHudArea;
 class UIPage;
 class UIPopTip;
@@ -48,7 +48,7 @@ public:
     // The same for many points in one frame: this object's size (CanvasSize,
     // 0 x 0 without a UIRect) and the main camera's map read once.
     engine::Vec2 CanvasSize() const;
-    static engine::Vec2 WorldToCanvas(const CameraSnapshot& camera, const engine::Vec2& canvasSize, const engine::Vec3& position);
+    static engine::Vec2 WorldToCanvas(const engine::CameraSnapshot& camera, const engine::Vec2& canvasSize, const engine::Vec3& position);
     void Start() override;
     void OnDestroy() override;
     // A page other than the game page is up (its object active): it covers the game.

@@ -10,7 +10,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
-#include "fx/CameraSnapshot.h"
+#include "engine/camera/CameraSnapshot.h"
 #include "level/GameManager.h"
 #include "ui/RacerStanding.h"
 #include "ui/UIGame.h"
@@ -40,7 +40,7 @@ struct Head {
 
 // What every name of a frame is mapped with: the camera and the canvas size, read once.
 struct CanvasView {
-    CameraSnapshot camera;
+    engine::CameraSnapshot camera;
     engine::Vec2 size;
     engine::Vec2 ToCanvas(const engine::Vec3& position) const { return UIGame::WorldToCanvas(camera, size, position); }
 };
@@ -109,7 +109,7 @@ void UITotalsOverHeads::Update() {
     const engine::Camera* camera = engine::Camera::Main();
     if (!game || !pages || !camera) return;
     const std::vector<RacerStanding> standings = StandingsOf(*game);
-    const CanvasView view{CameraSnapshot(*camera), pages->CanvasSize()};
+    const CanvasView view{engine::CameraSnapshot(*camera), pages->CanvasSize()};
     nameWidths.resize(totals.size());
     std::vector<Head> heads;
     for (size_t i = 0; i < totals.size(); ++i) {

@@ -4,7 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
-#include "fx/CameraSnapshot.h"
+#include "engine/camera/CameraSnapshot.h"
 
 TEST(CameraSnapshot, MapsEveryPointAsTheCameraDoes) {
     engine::Camera::SetScreenSize(390, 844);
@@ -14,7 +14,7 @@ TEST(CameraSnapshot, MapsEveryPointAsTheCameraDoes) {
     eye->transform.LookAt({0.3f, 0, 4});
     engine::Camera* camera = eye->AddComponent<engine::Camera>();
     camera->fieldOfView = 47;
-    const CameraSnapshot snapshot(*camera);
+    const engine::CameraSnapshot snapshot(*camera);
     const engine::Vec3 points[] = {
         {0, 0, 0},        // in view
         {0.3f, 0, 4},     // the point looked at
