@@ -22,16 +22,22 @@ namespace {
 
 constexpr float FRAME = 1 / 60.0f;
 
-void BM_GamePageFrameAtTextSize(benchmark::State& state) {
-    const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
+// Loads `scene` into `world` with a seeded run and its own settings, and
+// starts the race (the game page, keyboard and panels come in).
+void StartLevel(engine::World& world, int scene) {
     setenv("PLANKQUIZ_DATA_DIR", "/tmp/plankquiz-bench", 1);
     engine::Settings::Reload();
     engine::Random().Seed(7);
-    engine::World world;
     engine::InstallSceneLoader(world);
-    world.LoadSceneNow(0);
+    world.LoadSceneNow(scene);
     world.Frame(FRAME);
     GameManager::instance->StartGame();
+}
+
+void BM_GamePageFrameAtTextSize(benchmark::State& state) {
+    const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
+    engine::World world;
+    StartLevel(world, 0);
     world.Find("Canvas")->GetComponent<UITextScaler>()->SetScale(static_cast<float>(state.range(0)) / 100);
     for (int i = 0; i < 30; ++i) world.Frame(FRAME);
     long frames = 0;
@@ -50,14 +56,8 @@ void BM_GamePageFrameAtTextSize(benchmark::State& state) {
 template <class T>
 void BM_RacerLabelsUpdate(benchmark::State& state) {
     const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
-    setenv("PLANKQUIZ_DATA_DIR", "/tmp/plankquiz-bench", 1);
-    engine::Settings::Reload();
-    engine::Random().Seed(7);
     engine::World world;
-    engine::InstallSceneLoader(world);
-    world.LoadSceneNow(8);
-    world.Frame(FRAME);
-    GameManager::instance->StartGame();
+    StartLevel(world, 8);
     for (int i = 0; i < 180; ++i) world.Frame(FRAME);
     const std::vector<engine::Component*>& components = world.ComponentsOfType<T>();
     long passes = 0;
