@@ -309,10 +309,6 @@ void PrintTargets(std::ostream& out, const std::vector<BalanceProfile>& profiles
     row("levels with the same course", same.empty() ? "none" : same, "none", same.empty());
 }
 
-}  // namespace
-
-namespace {
-
 template <class T>
 void SwitchOff(engine::World& world) {
     for (engine::Component* c : world.ComponentsOfType<T>()) c->SetEnabled(false);
