@@ -33,6 +33,12 @@ void FieldReader::AddRef(const nlohmann::json& token, PendingRef ref) {
     refs.push_back(std::move(ref));
 }
 
+std::vector<uint64_t> FieldReader::SerialsFrom(size_t first) const {
+    std::vector<uint64_t> serials;
+    for (size_t i = first; i < refs.size(); ++i) serials.push_back(refs[i].serial);
+    return serials;
+}
+
 std::shared_ptr<Asset> FieldReader::FindAsset(const nlohmann::json& token) {
     if (!token.is_string()) Fail("expected a resource name, got " + DescribeJson(token));
     std::string error;

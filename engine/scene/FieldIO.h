@@ -61,8 +61,9 @@ public:
     // Queues a reference; `token` is {"ref": id, "path": "a/b"} (null = none).
     void AddRef(const nlohmann::json& token, PendingRef ref);
     std::vector<PendingRef> TakeRefs() { return std::move(refs); }
-    // The serial the next queued reference will get.
-    static uint64_t NextRefSerial() { return refSerials; }
+    // How many references this reader holds, and the serials of those from `first` on.
+    size_t QueuedRefs() const { return refs.size(); }
+    std::vector<uint64_t> SerialsFrom(size_t first) const;
 
     // The data asset `token` names. The default takes a resource name.
     virtual std::shared_ptr<Asset> FindAsset(const nlohmann::json& token);

@@ -224,10 +224,9 @@ private:
         }
         if (entry.contains("fields")) {
             r.SetPlace(&scope.file, Append(at, "fields"), type.name);
-            const uint64_t firstRef = FieldReader::NextRefSerial();
+            const size_t firstRef = r.QueuedRefs();
             ReadFieldsOf(&component, type.fields, entry["fields"], r);
-            plan.replays.push_back(
-                FieldReplay{&component, &type, &entry["fields"], &scope.file, firstRef, FieldReader::NextRefSerial()});
+            plan.replays.push_back(FieldReplay{&component, &type, &entry["fields"], &scope.file, r.SerialsFrom(firstRef)});
         }
     }
 

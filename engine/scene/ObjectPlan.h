@@ -61,9 +61,9 @@ struct FieldReplay {
     const ComponentType* type = nullptr;
     const nlohmann::json* fields = nullptr;
     const JsonFile* file = nullptr;
-    // The serials of the references this reading queued: [firstRef, endRef).
-    uint64_t firstRef = 0;
-    uint64_t endRef = 0;
+    // The serials of the references this reading queued, in order (a template
+    // checked on the way numbers its own in between).
+    std::vector<uint64_t> refSerials;
 };
 
 struct Plan {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/ObjectPlan.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/TemplatePlans.h"
 
 namespace engine {
 
@@ -55,14 +56,8 @@ SceneBuilder ReadScene(int index) {
 }  // namespace
 
 SceneBuilder ReadSceneFile(const std::string& path) {
-    std::string error;
-    const std::shared_ptr<const JsonFile> file = ReadJsonFile(path, error);
-    if (!file) {
-        Log(error);
-        return {};
-    }
     try {
-        auto plan = std::make_shared<Plan>(ReadScenePlan(*file));
+        auto plan = std::make_shared<Plan>(ScenePlanCopy(path));
         return [plan](World& world) { BuildPlan(world, *plan, nullptr); };
     } catch (const LoadError& e) {
         Log(e.what());

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 
@@ -37,10 +38,11 @@ public:
             reader.SetPlace(replay.file, {}, replay.type->name);
             ReadFieldsOf(component, replay.type->fields, *replay.fields, reader);
             std::vector<PendingRef> refs = reader.TakeRefs();
-            if (refs.size() != replay.endRef - replay.firstRef) throw LoadError("a template copy read its references differently");
+            if (refs.size() != replay.refSerials.size()) throw LoadError("a template copy read its references differently");
             for (size_t i = 0; i < refs.size(); ++i) {
-                const BoundRef& bound = original.refs[refIndex.at(replay.firstRef + i)];
-                BoundRef& target = copy.refs[refIndex.at(replay.firstRef + i)];
+                const size_t at = refIndex.at(replay.refSerials[i]);
+                const BoundRef& bound = original.refs[at];
+                BoundRef& target = copy.refs[at];
                 target.target = objects.at(bound.target);
                 target.component = bound.component ? components.at(bound.component) : nullptr;
                 target.ref = std::move(refs[i]);
@@ -80,18 +82,35 @@ private:
 
 Plan CopyPlan(const Plan& plan) { return PlanCopier(plan).Copy(); }
 
-Plan TemplatePlanCopy(const std::string& name) {
-    std::string error;
-    const std::shared_ptr<const JsonFile> file = FindTemplateFile(name, error);
-    if (!file) throw LoadError(error);
+namespace {
+
+// The plan of `file`, read with `read` the first time and copied ever after
+// while the file stays cached.
+Plan CachedPlanCopy(const std::shared_ptr<const JsonFile>& file, Plan (*read)(const JsonFile&)) {
     auto& cache = Cache();
     const auto cached = cache.find(file->path);
     if (cached != cache.end() && cached->second.file == file) return CopyPlan(cached->second.plan);
-    Plan plan = ReadTemplatePlan(*file);
+    Plan plan = read(*file);
     CachedPlan& entry = cache[file->path];
     entry.file = file;
     entry.plan = std::move(plan);
     return CopyPlan(entry.plan);
+}
+
+}  // namespace
+
+Plan TemplatePlanCopy(const std::string& name) {
+    std::string error;
+    const std::shared_ptr<const JsonFile> file = FindTemplateFile(name, error);
+    if (!file) throw LoadError(error);
+    return CachedPlanCopy(file, &ReadTemplatePlan);
+}
+
+Plan ScenePlanCopy(const std::string& path) {
+    std::string error;
+    const std::shared_ptr<const JsonFile> file = ReadCachedJson(path, error);
+    if (!file) throw LoadError(error);
+    return CachedPlanCopy(file, &ReadScenePlan);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Template files read into a plan once, then copied for every copy of the
+// Template and scene files read into a plan once, then copied for every copy of the
 // template: the plan's objects are copied as they stand and each component is
 // made afresh with the values its file gave it read again, so no copy walks
 // the file, checks its keys or looks up its ids and inner templates again.
@@ -15,6 +15,11 @@ namespace engine {
 // (see ClearResourceCache). Throws LoadError, as ReadTemplatePlan does, and
 // a broken template is read (and reported) again at the next call.
 Plan TemplatePlanCopy(const std::string& name);
+
+// A fresh plan of the scene file at PATH, kept as templates are: a level
+// played again (a retry, the next round, the balance plays) is not read again.
+// Throws LoadError with the reason the file cannot be read or is broken.
+Plan ScenePlanCopy(const std::string& path);
 
 // A copy of `plan`, which came from ReadTemplatePlan or ReadScenePlan and has
 // not been built.

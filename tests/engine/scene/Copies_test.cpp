@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/SceneLoader.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -134,6 +135,52 @@ TEST(Copies, TemplatePlansAreReadOnceAndEachCopyStandsAlone) {
     EXPECT_EQ(engine::InstantiateTemplate("Plank", parent)->GetComponent<Tracker>()->value, 3) << "read once";
     engine::ClearResourceCache();
     EXPECT_EQ(engine::InstantiateTemplate("Plank", parent)->GetComponent<Tracker>()->value, 5);
+}
+
+// A scene file is read once and its plan copied for every load: each world
+// gets objects of its own with references inside it, also when a field names a
+// template checked for the first time in the middle of the references (its own
+// references are numbered in between), and a file rewritten after the cache is
+// cleared is read again.
+TEST(Copies, ScenePlansAreReadOnceAndEachLoadStandsAlone) {
+    TempAssets assets;
+    assets.Write("templates/Fresh.json", R"({"object": {"name": "Fresh", "id": "self",
+        "components": [{"type": "Tracker", "fields": {"inside": {"ref": "self"}}}]}})");
+    const std::string scene = assets.path + "/scenes/Yard.json";
+    assets.Write("scenes/Yard.json", R"({"objects": [
+        {"name": "Gate", "id": "gate", "components": [{"type": "Tracker",
+            "fields": {"value": 2, "inside": {"ref": "post"}, "spawn": "Fresh", "outside": {"ref": "gate"}}}]},
+        {"name": "Post", "id": "post"}]})");
+    const auto load = [&](engine::World& world) {
+        const engine::SceneBuilder build = engine::ReadSceneFile(scene);
+        if (!build) return;
+        world.BeginLoad();
+        build(world);
+        world.EndLoad();
+    };
+    engine::World first, second;
+    load(first);
+    load(second);
+    for (engine::World* world : {&first, &second}) {
+        engine::SceneObject* gate = world->Find("Gate");
+        ASSERT_NE(gate, nullptr);
+        const auto* tracker = gate->GetComponent<Tracker>();
+        EXPECT_EQ(tracker->value, 2);
+        EXPECT_EQ(tracker->inside.Get(), world->Find("Post"));
+        EXPECT_EQ(tracker->outside.Get(), gate);
+        EXPECT_EQ(tracker->spawn.name, "Fresh");
+    }
+    first.Find("Gate")->GetComponent<Tracker>()->value = 9;
+
+    assets.Write("scenes/Yard.json", R"({"objects": [{"name": "Gate", "components": [{"type": "Tracker", "fields": {"value": 5}}]}]})");
+    engine::World third;
+    load(third);
+    EXPECT_EQ(third.Find("Gate")->GetComponent<Tracker>()->value, 2) << "read once, and from the file, not an earlier load";
+    engine::ClearResourceCache();
+    engine::World fourth;
+    load(fourth);
+    EXPECT_EQ(fourth.Find("Gate")->GetComponent<Tracker>()->value, 5);
+    EXPECT_EQ(fourth.Find("Post"), nullptr);
 }
 
 }  // namespace
