@@ -115,24 +115,41 @@ struct LevelResult {
     std::vector<Tally> rows;
 };
 
-// Plays one level for every profile and seed; its results as text lines.
-std::string PlayLevelRows(int level, const std::vector<BalanceProfile>& profiles, int seeds) {
-    std::ostringstream out;
-    out << "shape " << level << " ";
-    {
-        engine::Settings::SetIntForRun("Level", level);
-        engine::World world;
-        engine::InstallSceneLoader(world);
-        if (world.LoadSceneNow(level)) world.Frame(1.0f / 60);
-        const GameManager* game = GameManager::instance.Get();
-        out << (game ? CourseShape(*game) : std::string("?")) << "\n";
+// A share of the run one process plays: one level with one profile.
+struct Unit {
+    int level = 0;
+    size_t profile = 0;
+};
+
+// Every level with every profile, the longest levels first, so that the
+// processes finish close together.
+std::vector<Unit> Units(size_t profiles) {
+    std::vector<Unit> units;
+    for (int level = LEVELS - 1; level >= 0; --level) {
+        for (size_t p = 0; p < profiles; ++p) units.push_back(Unit{level, p});
     }
-    for (size_t p = 0; p < profiles.size(); ++p) {
-        for (int s = 0; s < seeds; ++s) {
-            const BalancePlay play = PlayBalanceLevel(level, profiles[p], static_cast<unsigned long long>(s + 1));
-            out << "play " << level << " " << p << " " << play.first << " " << play.prize << " " << play.knocked << " "
-                << play.rivalFirst << " " << play.stuck << " " << play.answers << " " << play.humanSeconds << "\n";
-        }
+    return units;
+}
+
+// The kinds and lengths of the parts of `level`, as CourseShape gives them.
+std::string ShapeOf(int level) {
+    engine::Settings::SetIntForRun("Level", level);
+    engine::World world;
+    engine::InstallSceneLoader(world);
+    if (world.LoadSceneNow(level)) world.Frame(1.0f / 60);
+    const GameManager* game = GameManager::instance.Get();
+    return game ? CourseShape(*game) : std::string("?");
+}
+
+// Plays one unit for every seed; its results as text lines, with the level's
+// shape from the unit of its first profile.
+std::string PlayUnitRows(const Unit& unit, const std::vector<BalanceProfile>& profiles, int seeds) {
+    std::ostringstream out;
+    if (unit.profile == 0) out << "shape " << unit.level << " " << ShapeOf(unit.level) << "\n";
+    for (int s = 0; s < seeds; ++s) {
+        const BalancePlay play = PlayBalanceLevel(unit.level, profiles[unit.profile], static_cast<unsigned long long>(s + 1));
+        out << "play " << unit.level << " " << unit.profile << " " << play.first << " " << play.prize << " " << play.knocked
+            << " " << play.rivalFirst << " " << play.stuck << " " << play.answers << " " << play.humanSeconds << "\n";
     }
     return out.str();
 }
@@ -158,51 +175,53 @@ void ReadRows(std::istream& in, std::vector<LevelResult>& results) {
     }
 }
 
-// One child process per level, at most `jobs` at a time: the engine keeps one
+// One child process per unit, at most `jobs` at a time: the engine keeps one
 // world's state in process-wide singletons, so worlds cannot share a process
 // at once. Each child writes its lines to a file in `dir`. Returns 0, 1 when
-// a level's run failed, or -1 when this platform makes no processes.
+// a unit's run failed, or -1 when this platform makes no processes.
 int PlayInProcesses(const std::vector<BalanceProfile>& profiles, int seeds, int jobs, const std::string& dir,
                     std::vector<LevelResult>& results) {
-    std::map<pid_t, int> running;
-    int next = 0;
+    const std::vector<Unit> units = Units(profiles.size());
+    std::map<pid_t, size_t> running;
+    size_t next = 0;
     int failed = 0;
-    while (next < LEVELS || !running.empty()) {
-        while (next < LEVELS && static_cast<int>(running.size()) < jobs) {
-            const int level = next++;
+    while (next < units.size() || !running.empty()) {
+        while (next < units.size() && static_cast<int>(running.size()) < jobs) {
+            const size_t index = next++;
             std::cout.flush();
             const pid_t child = fork();
             if (child < 0 && next == 1) return -1;
             if (child < 0) return 1;
             if (child == 0) {
                 // Its own folder for the options and settings it stores: the
-                // levels run at once, with different difficulties.
-                const std::string own = dir + "/run" + std::to_string(level);
+                // units run at once, with different difficulties.
+                const std::string own = dir + "/run" + std::to_string(index);
                 std::error_code ec;
                 std::filesystem::create_directory(own, ec);
                 setenv("PLANKQUIZ_DATA_DIR", own.c_str(), 1);
                 setenv("PLANKQUIZ_CONFIG_DIR", own.c_str(), 1);
                 engine::Settings::Reload();
-                std::ofstream file(dir + "/level" + std::to_string(level) + ".txt");
-                file << PlayLevelRows(level, profiles, seeds);
+                std::ofstream file(dir + "/unit" + std::to_string(index) + ".txt");
+                file << PlayUnitRows(units[index], profiles, seeds);
                 file.close();
                 std::_Exit(file ? 0 : 1);
             }
-            running[child] = level;
+            running[child] = index;
         }
         int status = 0;
         const pid_t done = wait(&status);
         if (done < 0) return 1;
         const auto found = running.find(done);
         if (found == running.end()) continue;
-        const int level = found->second;
+        const size_t index = found->second;
         running.erase(found);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::cerr << "plankquiz: the balance run of scene " << level << " failed\n";
+            std::cerr << "plankquiz: the balance run of scene " << units[index].level << " with profile '"
+                      << profiles[units[index].profile].name << "' failed\n";
             failed = 1;
             continue;
         }
-        std::ifstream file(dir + "/level" + std::to_string(level) + ".txt");
+        std::ifstream file(dir + "/unit" + std::to_string(index) + ".txt");
         ReadRows(file, results);
     }
     return failed;
@@ -398,12 +417,12 @@ int RunBalance(const Options& o) {
     const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
 
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int jobs = std::clamp(o.jobs > 0 ? o.jobs : cores, 1, LEVELS);
+    const int jobs = std::clamp(o.jobs > 0 ? o.jobs : cores, 1, static_cast<int>(Units(profiles.size()).size()));
     const int played = PlayInProcesses(profiles, o.balanceSeeds, jobs, dir, results);
     if (played < 0) {
         // No processes (the browser build): one level after the other, here.
-        for (int level = 0; level < LEVELS; ++level) {
-            std::istringstream rows(PlayLevelRows(level, profiles, o.balanceSeeds));
+        for (const Unit& unit : Units(profiles.size())) {
+            std::istringstream rows(PlayUnitRows(unit, profiles, o.balanceSeeds));
             ReadRows(rows, results);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // plankquiz --balance [SEEDS]: the bot plays every level with every profile
 // (answer accuracy and choice, difficulty) for SEEDS seeds, one process per
-// level on as many cores as there are, and prints a Markdown table per level
+// level and profile on as many cores as there are, and prints a Markdown table per level
 // and profile: how often the player finishes first, takes a prize place, is
 // knocked out, and how often a rival finishes first, with the level's
 // estimated duration for a person (8 s per answer plus the simulated walking),
