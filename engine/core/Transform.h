@@ -80,17 +80,29 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
+    // --- For the physics ---
+    // Whether this transform or an ancestor may have changed since MarkSeen
+    // (a new transform has). The physics reads the poses of only the objects
+    // that moved.
+    bool MovedSinceSeen() const { return movedSinceSeen; }
+    // The world pose as it stands is known to the one observer that asks.
+    // Seeing a transform sees its ancestors.
+    void MarkSeen() const {
+        for (const Transform* t = this; t && t->movedSinceSeen; t = t->parent) t->movedSinceSeen = false;
+    }
+
 private:
     friend class SceneObject;
     friend class World;
     void Detach();
     const Mat4& WorldMatrix() const;
-    // The cached world matrix and rotation of this subtree are out of date. A
-    // dirty transform's descendants are all dirty too, so the walk stops at the
-    // first one with both dirty unless `force` (a subtree that moved under another parent).
+    // The cached world matrix and rotation of this subtree are out of date,
+    // and it has moved. A dirty (or moved) transform's descendants are all
+    // dirty (or moved) too, so the walk stops at the first one with all three
+    // set unless `force` (a subtree that moved under another parent).
     void MarkWorldDirty(bool force = false) {
-        if (worldDirty && rotationDirty && !force) return;
-        worldDirty = rotationDirty = true;
+        if (worldDirty && rotationDirty && movedSinceSeen && !force) return;
+        worldDirty = rotationDirty = movedSinceSeen = true;
         for (Transform* child : children) child->MarkWorldDirty(force);
     }
 
@@ -104,6 +116,7 @@ private:
     mutable Quat worldRotation{1, 0, 0, 0};
     mutable bool worldDirty = true;
     mutable bool rotationDirty = true;
+    mutable bool movedSinceSeen = true;
 };
 
 }  // namespace engine

@@ -180,9 +180,17 @@ void PhysicsScene::Sync() {
     PoseCache parents;
     for (const auto& owned : slots) {
         ObjectSlot& slot = *owned;
-        slot.pose = ReadPose(slot.object->transform, parents);
+        const Transform& transform = slot.object->transform;
+        slot.poseRead = !slot.poseKnown || transform.MovedSinceSeen();
+        if (slot.poseRead) slot.pose = ReadPose(transform, parents);
+        slot.poseKnown = true;
         if (NeedsRebuild(slot)) Rebuild(slot);
         Place(slot);
+    }
+    // Only after every slot has looked: seeing a pose sees its ancestors',
+    // whose own slots may come later in the list.
+    for (const auto& owned : slots) {
+        if (owned->poseRead) owned->object->transform.MarkSeen();
     }
     SyncJoints();
 }

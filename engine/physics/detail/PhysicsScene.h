@@ -95,8 +95,10 @@ struct ObjectSlot {
     // The body's solid volumes, in the order of its compound's children (a
     // single centred volume is the body's shape itself, without a compound).
     std::vector<VolumeSlot*> parts;
-    // Read at the last Sync.
+    // Read at the last Sync that found the object moved; `poseRead` in this Sync.
     Pose pose;
+    bool poseKnown = false;
+    bool poseRead = false;
     // The pose the slot's own collision objects were last put at.
     Pose placedPose;
     bool built = false;

@@ -122,3 +122,36 @@ TEST_F(PhysicsQueries, AnExplosionFindsBodiesByOverlapAndPushesEachVolumeOnce) {
     EXPECT_EQ(ghost->GetComponent<Body>()->velocity, Vec3(0));
     EXPECT_EQ(wall->GetComponent<BoxVolume>()->AttachedBody(), nullptr);
 }
+
+// The simulation reads again only the poses of objects that moved: a volume
+// follows every move of an ancestor, also one whose own volume comes later in
+// the simulation's list than its child's, and a second move of a holder whose
+// children were read in between.
+TEST_F(PhysicsQueries, VolumesFollowEveryMoveOfTheirAncestors) {
+    SceneObject* holder = world.CreateObject("Holder");
+    SceneObject* plank = Box("Plank", Vec3(0), Vec3(1));
+    SceneObject* letter = Box("Letter", Vec3(0, 1, 0), Vec3(0.5f));
+    plank->transform.SetParent(&holder->transform);
+    letter->transform.SetParent(&plank->transform);
+    BoxVolumeDef own;
+    own.center = Vec3(0, 0, 3);
+    AddBoxVolume(*holder, own);
+    Frames(1);
+    const auto at = [&](const Vec3& point) { return Names(physics.OverlapSphere(point, 0.1f)); };
+    EXPECT_EQ(at(Vec3(0, 1, 0)), Strings{"Letter"});
+    EXPECT_EQ(at(Vec3(0, 0, 3)), Strings{"Holder"});
+
+    for (const float x : {5.0f, 10.0f}) {
+        holder->transform.SetPosition(Vec3(x, 0, 0));
+        Frames(1);
+        SCOPED_TRACE(x);
+        EXPECT_EQ(at(Vec3(x, 0, 0)), Strings{"Plank"});
+        EXPECT_EQ(at(Vec3(x, 1, 0)), Strings{"Letter"});
+        EXPECT_EQ(at(Vec3(x, 0, 3)), Strings{"Holder"});
+        EXPECT_TRUE(at(Vec3(x - 5, 1, 0)).empty()) << "nothing stays behind";
+    }
+    plank->transform.SetLocalPosition(Vec3(0, 0, -3));
+    Frames(1);
+    EXPECT_EQ(at(Vec3(10, 1, -3)), Strings{"Letter"});
+    EXPECT_EQ(at(Vec3(10, 0, 3)), Strings{"Holder"});
+}
