@@ -171,6 +171,7 @@ void World::RemoveNow(SceneObject* object) {
         for (const auto& c : o->components) {
             scheduler.Forget(c.get());
             components[c->worldIndex] = nullptr;
+            componentHoles.At(c->worldIndex);
             Unindex(c.get());
             Unlist(c.get());
         }
@@ -182,8 +183,8 @@ void World::RemoveNow(SceneObject* object) {
         o->transform.children.clear();
         o->transform.parent = nullptr;
         objects[o->worldIndex].reset();
+        objectHoles.At(o->worldIndex);
     }
-    componentsDirty = true;
 }
 
 void World::RemoveComponentNow(Component* c) {
@@ -194,11 +195,11 @@ void World::RemoveComponentNow(Component* c) {
     if (c->awoken) c->OnDestroy();
     scheduler.Forget(c);
     components[c->worldIndex] = nullptr;
+    componentHoles.At(c->worldIndex);
     Unindex(c);
     Unlist(c);
     auto& list = c->owner->components;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
-    componentsDirty = true;
 }
 
 void World::KeepAcrossLoads(SceneObject* object) {
@@ -275,22 +276,35 @@ void World::FlushDestroyed() {
 }
 
 void World::Unlist(Component* c) {
-    if (c->updateIndex != Component::NOT_LISTED) updaters[c->updateIndex] = nullptr;
-    if (c->fixedUpdateIndex != Component::NOT_LISTED) fixedUpdaters[c->fixedUpdateIndex] = nullptr;
+    if (c->updateIndex != Component::NOT_LISTED) {
+        updaters[c->updateIndex] = nullptr;
+        updaterHoles.At(c->updateIndex);
+    }
+    if (c->fixedUpdateIndex != Component::NOT_LISTED) {
+        fixedUpdaters[c->fixedUpdateIndex] = nullptr;
+        fixedUpdaterHoles.At(c->fixedUpdateIndex);
+    }
     c->updateIndex = c->fixedUpdateIndex = Component::NOT_LISTED;
 }
 
+// Renumbers what moved.
+template <class List, class Renumber>
+void World::CloseHoles(List& list, HoleMark& holes, Renumber renumber) {
+    if (holes.first >= list.size()) {
+        holes = {};
+        return;
+    }
+    const auto from = list.begin() + static_cast<std::ptrdiff_t>(holes.first);
+    list.erase(std::remove(from, list.end(), nullptr), list.end());
+    for (size_t i = holes.first; i < list.size(); ++i) renumber(*list[i], i);
+    holes = {};
+}
+
 void World::CompactComponents() {
-    if (!componentsDirty) return;
-    componentsDirty = false;
-    components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
-    for (size_t i = 0; i < components.size(); ++i) components[i]->worldIndex = i;
-    updaters.erase(std::remove(updaters.begin(), updaters.end(), nullptr), updaters.end());
-    for (size_t i = 0; i < updaters.size(); ++i) updaters[i]->updateIndex = i;
-    fixedUpdaters.erase(std::remove(fixedUpdaters.begin(), fixedUpdaters.end(), nullptr), fixedUpdaters.end());
-    for (size_t i = 0; i < fixedUpdaters.size(); ++i) fixedUpdaters[i]->fixedUpdateIndex = i;
-    objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
-    for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex = i;
+    CloseHoles(components, componentHoles, [](Component& c, size_t i) { c.worldIndex = i; });
+    CloseHoles(updaters, updaterHoles, [](Component& c, size_t i) { c.updateIndex = i; });
+    CloseHoles(fixedUpdaters, fixedUpdaterHoles, [](Component& c, size_t i) { c.fixedUpdateIndex = i; });
+    CloseHoles(objects, objectHoles, [](SceneObject& o, size_t i) { o.worldIndex = i; });
 }
 
 const std::vector<Component*>& World::ComponentsOfType(const std::type_info& type) const {
@@ -347,7 +361,7 @@ void World::RunStarts() {
 }
 
 template <class Hook>
-void World::RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork,
+void World::RunListed(std::vector<Component*>& list, HoleMark& holes, size_t Component::*index, bool Component::*noWork,
                       std::vector<const std::type_info*>& typesWithout, Hook hook) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
@@ -361,13 +375,14 @@ void World::RunListed(std::vector<Component*>& list, size_t Component::*index, b
         // The whole type has no such work: every component of it leaves the list.
         const std::type_info* type = c->DynamicType();
         typesWithout.push_back(type);
-        for (Component*& listed : list) {
+        for (size_t at = 0; at < list.size(); ++at) {
+            Component*& listed = list[at];
             if (listed && listed->DynamicType() == type) {
                 listed->*index = Component::NOT_LISTED;
                 listed = nullptr;
+                holes.At(at);
             }
         }
-        componentsDirty = true;
     }
 }
 
@@ -376,14 +391,14 @@ void World::RunFixedSteps() {
     time.deltaTime = time.fixedDeltaTime;
     while (physicsClock + time.fixedDeltaTime <= time.time + 1e-7) {
         physicsClock += time.fixedDeltaTime;
-        RunListed(fixedUpdaters, &Component::fixedUpdateIndex, &Component::noFixedUpdate, typesWithoutFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+        RunListed(fixedUpdaters, fixedUpdaterHoles, &Component::fixedUpdateIndex, &Component::noFixedUpdate, typesWithoutFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         Tick(FramePhase::PhysicsStep, time.fixedDeltaTime);
     }
     time.deltaTime = frameDelta;
 }
 
 void World::RunUpdates() {
-    RunListed(updaters, &Component::updateIndex, &Component::noUpdate, typesWithoutUpdate, [](Component* c) { c->Update(); });
+    RunListed(updaters, updaterHoles, &Component::updateIndex, &Component::noUpdate, typesWithoutUpdate, [](Component* c) { c->Update(); });
 }
 
 void World::Frame(float realSeconds) {

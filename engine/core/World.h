@@ -10,6 +10,8 @@
 //   5. FramePhase::Animate systems (tweens: the latest started writes last)
 //   6. objects marked for destruction are removed; a requested scene load happens
 //   7. FramePhase::Draw systems (none when headless)
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -153,7 +155,16 @@ private:
     void RemoveComponentNow(Component* component);
     void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
     void UnloadScene();
+    // The lowest index of a list that has been emptied since its last compaction.
+    struct HoleMark {
+        size_t first = SIZE_MAX;
+        void At(size_t index) { first = std::min(first, index); }
+    };
+    // Closes the gaps of every list from its first one on: what comes before
+    // keeps its place, so destroying new things costs little in a big scene.
     void CompactComponents();
+    template <class List, class Renumber>
+    static void CloseHoles(List& list, HoleMark& holes, Renumber renumber);
     void Unindex(Component* component);
     void Retag(SceneObject* object, const std::string& from, const std::string& to);
     void Unlist(Component* component);
@@ -163,7 +174,7 @@ private:
     // Runs `hook` of the listed components present when it began, in
     // creation order; drops those whose type turned out to have no such work.
     template <class Hook>
-    void RunListed(std::vector<Component*>& list, size_t Component::*index, bool Component::*noWork,
+    void RunListed(std::vector<Component*>& list, HoleMark& holes, size_t Component::*index, bool Component::*noWork,
                    std::vector<const std::type_info*>& typesWithout, Hook hook);
 
     Time& time;
@@ -196,7 +207,7 @@ private:
     int loadDepth = 0;
     int activeScene = -1;
     int pendingScene = -1;
-    bool componentsDirty = false;
+    HoleMark componentHoles, updaterHoles, fixedUpdaterHoles, objectHoles;
     // Something in pendingStart may be able to start (see RunStarts).
     bool startsDue = false;
 };

@@ -172,4 +172,45 @@ TEST_F(World_test, KeepsTheComponentsOfATypeAsTheyComeAndGo) {
     EXPECT_EQ(world.ComponentsOfType<Recorder>().size(), 1u);
 }
 
+// Destroying closes the gaps of the world's lists from the first one on: the
+// rest keep running in creation order, and what moved is found again where it
+// now stands, by Find and by a later destruction.
+TEST_F(World_test, DestroyedOnesLeaveTheOthersInCreationOrder) {
+    std::vector<SceneObject*> made;
+    const auto make = [&](const std::string& name) {
+        SceneObject* object = world.CreateObject(name);
+        object->AddComponent<Recorder>()->id = name;
+        made.push_back(object);
+        return object;
+    };
+    for (const char* name : {"a", "b", "c", "d", "e"}) make(name);
+    world.Frame(1 / 60.0f);
+    const auto updates = [&] {
+        journal.clear();
+        world.Frame(1 / 60.0f);
+        std::vector<std::string> order;
+        for (const std::string& line : journal) {
+            if (line.size() > 7 && line.substr(line.size() - 7) == ".Update") order.push_back(line.substr(0, line.size() - 7));
+        }
+        return order;
+    };
+    world.Destroy(made[3]);
+    world.Destroy(made[1]);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c", "d", "e"})) << "removed at the frame's end";
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "c", "e"}));
+    make("f");
+    world.Destroy(made[4]);
+    updates();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "c", "f"}));
+    EXPECT_EQ(world.ObjectCount(), 3u);
+    EXPECT_EQ(world.Find("f"), made[5]);
+    world.Destroy(made[5]);
+    world.Destroy(made[0]);
+    updates();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(world.Find("c"), made[2]);
+    EXPECT_EQ(world.Find("f"), nullptr);
+    EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
 }  // namespace
