@@ -144,7 +144,13 @@ void PoseRig::Start() {
 }
 
 void PoseRig::Turn(int joint, const Vec3& degrees) {
-    if (SceneObject* object = JointObject(joint).Get()) object->transform.SetLocalRotation(rest[joint].rotation * QuatFromEuler(degrees));
+    SceneObject* object = JointObject(joint).Get();
+    if (!object) return;
+    Transform& transform = object->transform;
+    Applied& last = applied[joint];
+    if (degrees == last.degrees && transform.LocalRotation() == last.rotation) return;
+    transform.SetLocalRotation(rest[joint].rotation * QuatFromEuler(degrees));
+    last = {degrees, transform.LocalRotation()};
 }
 
 void PoseRig::Update() {

@@ -46,12 +46,19 @@ private:
         Vec3 position{0, 0, 0};
         Quat rotation = glm::identity<Quat>();
     };
+    // What a joint was last turned to, and the rotation that gave it: the same
+    // turn again is skipped while nothing else has moved the joint.
+    struct Applied {
+        Vec3 degrees{0, 0, 0};
+        Quat rotation{0, 0, 0, 0};
+    };
     enum Joint { BODY, HEAD, ARM_LEFT, ARM_RIGHT, LEG_LEFT, LEG_RIGHT, JOINTS };
 
     ObjectRef& JointObject(int joint);
     void Turn(int joint, const Vec3& degrees);
 
     Rest rest[JOINTS];
+    Applied applied[JOINTS];
 };
 
 }  // namespace engine

@@ -92,4 +92,15 @@ TEST(PoseRig, ASwitchedOffControllerLeavesTheBodyToPhysicsAndTheLimbsLimp) {
     EXPECT_GT(std::abs(Figure::Pitch(f.head)), 10) << "the head falls back";
 }
 
+// A joint standing in its pose is not turned again; one that something else
+// turned (physics, a script) is put back at the next frame.
+TEST(PoseRig, AJointTurnedByAnythingElseIsPutBackInItsPose) {
+    Figure f;
+    f.Seconds(0.5f);
+    const engine::Quat standing = f.legLeft->transform.LocalRotation();
+    f.legLeft->transform.SetLocalEulerAngles({40, 0, 0});
+    f.Seconds(0.02f);
+    EXPECT_EQ(f.legLeft->transform.LocalRotation(), standing);
+}
+
 }  // namespace
