@@ -8,6 +8,7 @@
 // PLANKQUIZ_CHROMIUM (default /usr/bin/chromium). The page is served
 // cross-origin isolated: only then does the browser's clock, which the
 // per-frame timer reads, tick in 5 microseconds rather than 100.
+// PLANKQUIZ_CHROMIUM_JS_FLAGS, when set, goes to chromium as --js-flags (V8's own flags).
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -53,7 +54,8 @@ async function main() {
   const browser = await chromium.launch({
     executablePath: process.env.PLANKQUIZ_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-dev-shm-usage'],
+    args: ['--no-sandbox', '--disable-dev-shm-usage']
+      .concat(process.env.PLANKQUIZ_CHROMIUM_JS_FLAGS ? [`--js-flags=${process.env.PLANKQUIZ_CHROMIUM_JS_FLAGS}`] : []),
   });
   try {
     const page = await browser.newPage();

@@ -18,6 +18,10 @@
 #   bench/web_vs_native.sh --frames 6000 --repeat 15 --scene 4
 #   bench/web_vs_native.sh --browser chromium     (or node; both is the default)
 #   bench/web_vs_native.sh --no-build       use the programs as they are
+# To see what V8's tiers make of it, PLANKQUIZ_NODE_FLAGS goes to node before
+# the runner and PLANKQUIZ_CHROMIUM_JS_FLAGS to chromium as --js-flags (say
+# --no-liftoff: every function straight to the optimising tier, compiled at its
+# first call; the medians then show the optimised code, the means the compiling).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=3000
@@ -64,11 +68,12 @@ trap 'rm -rf "$work"' EXIT
 game=(--scene "$scene" --autoplay 0.9 --seed 7 --no-analytics --dump-state --stats --frames "$frames")
 level=(--headless "${game[@]}" --assets "$PWD/assets")
 native=("$native_dir/plankquiz")
-browser=(node web/build/game/plankquiz-node.js)
+read -r -a node_flags <<<"${PLANKQUIZ_NODE_FLAGS:-}"
 # WebAssembly tail calls are on by default from node 20; Debian 12's node 18 has them behind a flag.
 if [ "$(node -p 'process.versions.node.split(".")[0]')" -lt 20 ]; then
-  browser=(node --experimental-wasm-return-call web/build/game/plankquiz-node.js)
+  node_flags+=(--experimental-wasm-return-call)
 fi
+browser=(node "${node_flags[@]}" web/build/game/plankquiz-node.js)
 
 # One run of side $1; appends "min p50 frames mean" (microseconds per frame) to $work/$1.
 run_side() {
