@@ -80,11 +80,18 @@ run_side() {
   local side=$1
   rm -rf "$work/data"
   export PLANKQUIZ_DATA_DIR="$work/data"
+  local code=0
   case "$side" in
-    native) "${native[@]}" "${level[@]}" >"$work/$side-log.txt" 2>"$work/$side-err.txt" ;;
-    node) "${browser[@]}" "${level[@]}" >"$work/$side-log.txt" 2>"$work/$side-err.txt" ;;
-    chromium) node bench/chromium_headless.cjs "$work/$side-log.txt" "$work/$side-err.txt" --headless "${game[@]}" ;;
+    native) "${native[@]}" "${level[@]}" >"$work/$side-log.txt" 2>"$work/$side-err.txt" || code=$? ;;
+    node) "${browser[@]}" "${level[@]}" >"$work/$side-log.txt" 2>"$work/$side-err.txt" || code=$? ;;
+    chromium) node bench/chromium_headless.cjs "$work/$side-log.txt" "$work/$side-err.txt" --headless "${game[@]}" \
+      2>>"$work/$side-err.txt" || code=$? ;;
   esac
+  if [ "$code" -ne 0 ]; then
+    echo "bench/web_vs_native.sh: the $side run stopped with exit code $code; the end of its stderr:" >&2
+    tail -n 20 "$work/$side-err.txt" >&2
+    exit 1
+  fi
   sed -n 's/^stats: \([0-9]*\) headless frames, microseconds per frame: min \([0-9.]*\)  p50 \([0-9.]*\)  mean \([0-9.]*\) .*/\2 \3 \1 \4/p' \
     "$work/$side-err.txt" >>"$work/$side"
 }
