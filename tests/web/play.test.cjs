@@ -1,7 +1,7 @@
 // The browser build on a phone (touch, 390x844 at device scale 3): a level
 // played by touch, the phone's keyboard through the hidden textarea, stored
-// settings across a reload, and the platform's side (page hidden, lost
-// WebGL context, audio, canvas size).
+// settings across a reload, the platform's side (page hidden, lost WebGL
+// context, audio, canvas size), and the page's headless run (?headless).
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness.cjs');
@@ -237,6 +237,28 @@ test('the options page keeps haptics off across a reload (IndexedDB)', async () 
     await h.waitFor(first.page, () => window.Module && Module.plankReady, null, 'the game after the reload', 2 * h.WAIT_MS);
     const reloaded = await h.waitForState(first.page, (s) => s.game.options, 'the options after the reload');
     assert.equal(reloaded.game.options.haptics, false, 'the option was kept');
+  } finally {
+    await context.close();
+  }
+});
+
+// bench/web_vs_native.sh times the browser's frames through this: the page
+// plays the headless run at once and leaves its log and stats on the console.
+test('?headless plays the run in the page: the log, the state dump and the frame stats on the console', async () => {
+  const context = await env.browser.newContext(h.PHONE);
+  try {
+    const page = await context.newPage();
+    const out = [];
+    const err = [];
+    page.on('console', (message) => (message.type() === 'log' ? out : err).push(message.text()));
+    await page.goto(env.url + '?headless&scene=0&autoplay=0.9&seed=7&frames=120&no-analytics&dump-state&stats');
+    await h.waitFor(page, () => window.Module && Module.calledRun, null, 'the headless run', 2 * h.WAIT_MS);
+    assert.equal(await page.evaluate(() => Module.plankHeadlessExit), 0, 'exit code; stderr:\n' + err.join('\n'));
+    const dump = JSON.parse(out.slice(out.indexOf('{')).join('\n'));
+    assert.equal(dump.scene, 0);
+    assert.ok(dump.game.characters.length > 1, 'the racers are in the dump');
+    assert.ok(err.some((line) => line.startsWith('stats: 120 headless frames, microseconds per frame:')), err.join('\n'));
+    assert.equal(await page.evaluate(() => !!Module.plankReady), false, 'the game itself never started');
   } finally {
     await context.close();
   }
