@@ -74,6 +74,8 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, World& world, std::st
     if (handle && !RunsOnCpu()) {
         glfwDestroyWindow(handle);
         handle = CreateGlfwWindow(def, MULTISAMPLES, true);
+        // A driver without multisampled windows still gets a plain one.
+        if (!handle) handle = CreateGlfwWindow(def, 0, true);
     } else if (handle) {
         glfwShowWindow(handle);
     }
