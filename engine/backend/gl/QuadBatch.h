@@ -2,7 +2,8 @@
 // Coloured and textured quads in one vertex stream: the UI's rounded
 // rectangles and shadows, text glyphs on the canvas and in the scene,
 // particles, sprites and line ribbons. Quads queue until Flush(), which the owner calls before
-// changing the matrix, the scissor or the depth state.
+// changing the matrix, the scissor or the depth state; a glyph after a shape
+// (or a shape after a glyph) flushes too, as each kind has a program of its own.
 #include <vector>
 
 #include "engine/backend/gl/GlApi.h"
@@ -29,7 +30,7 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
-    bool Ready() const { return program != 0; }
+    bool Ready() const { return programs[0].id != 0 && programs[1].id != 0; }
     // Flushes, then draws what follows through `matrix` (to clip space).
     void Begin(const Mat4& matrix, GLuint atlasTexture);
     // Corners in order: lower-left, upper-left, upper-right, lower-right.
@@ -47,16 +48,24 @@ private:
         float color[4];
         // Position from the rectangle's centre and its half size, both in pixels.
         float shape[4];
-        float style[4];
+        // Corner radius, edge softness, inset (QuadStyle).
+        float style[3];
     };
 
-    GLuint program = 0;
+    struct Program {
+        GLuint id = 0;
+        GLint matrix = -1, atlas = -1;
+    };
+    static Program BuildQuadProgram(bool glyphs);
+
+    // Shapes, then glyphs.
+    Program programs[2];
     GLuint vao = 0;
     GLuint vbo = 0;
-    GLint matrixLocation = -1;
-    GLint atlasLocation = -1;
     GLuint atlas = 0;
     Mat4 matrix{1};
+    // What the queued quads are: glyphs or shapes.
+    bool glyphs = false;
     std::vector<Vertex> vertices;
 };
 

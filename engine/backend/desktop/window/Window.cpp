@@ -6,6 +6,7 @@
 
 #include "engine/backend/desktop/window/KeyMap.h"
 #include "engine/backend/desktop/window/PointerMapping.h"
+#include "engine/backend/desktop/window/SoftwareRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardBridge.h"
@@ -32,6 +33,23 @@ void ReportScreen(World& world, int width, int height) {
     Camera::SetScreenSize(static_cast<float>(width), static_cast<float>(height));
 }
 
+// Edges of the scene are smoothed with this many samples a pixel, unless the
+// renderer runs on the CPU.
+constexpr int MULTISAMPLES = 4;
+
+GLFWwindow* CreateGlfwWindow(const WindowDef& def, int samples, bool visible) {
+    glfwWindowHint(GLFW_SAMPLES, samples);
+    glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+    GLFWwindow* handle = glfwCreateWindow(def.width, def.height, def.title.c_str(), nullptr, nullptr);
+    if (handle) glfwMakeContextCurrent(handle);
+    return handle;
+}
+
+bool RunsOnCpu() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && IsSoftwareRenderer(renderer);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowDef& def, World& world, std::string& error) {
@@ -47,8 +65,20 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, World& world, std::st
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
-    glfwWindowHint(GLFW_SAMPLES, 4);
-    GLFWwindow* handle = glfwCreateWindow(def.width, def.height, def.title.c_str(), nullptr, nullptr);
+    // First without multisampling and unseen: a software renderer keeps this
+    // window, as a multisampled one costs it about 100 ms to open (Mesa fills
+    // it through blit shaders it compiles on the spot, never from its cache)
+    // and about half of each frame; any other renderer gets a multisampled
+    // window instead.
+    GLFWwindow* handle = CreateGlfwWindow(def, 0, false);
+    if (handle && !RunsOnCpu()) {
+        glfwDestroyWindow(handle);
+        handle = CreateGlfwWindow(def, MULTISAMPLES, true);
+        // A driver without multisampled windows still gets a plain one.
+        if (!handle) handle = CreateGlfwWindow(def, 0, true);
+    } else if (handle) {
+        glfwShowWindow(handle);
+    }
     if (!handle) {
         const char* reason = nullptr;
         glfwGetError(&reason);
@@ -56,7 +86,6 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, World& world, std::st
         glfwTerminate();
         return nullptr;
     }
-    glfwMakeContextCurrent(handle);
     glfwSwapInterval(1);
 
     std::unique_ptr<Window> window(new Window(handle, world));
