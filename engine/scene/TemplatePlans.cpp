@@ -11,7 +11,11 @@ namespace engine {
 namespace {
 
 struct CachedPlan {
+    // Read successfully that many times: the first use builds from the plan as
+    // read, the second keeps it, and later ones copy it.
+    enum class Uses { None, Once, Kept };
     std::shared_ptr<const JsonFile> file;
+    Uses uses = Uses::None;
     Plan plan;
 };
 
@@ -84,16 +88,20 @@ Plan CopyPlan(const Plan& plan) { return PlanCopier(plan).Copy(); }
 
 namespace {
 
-// The plan of `file`, read with `read` the first time and copied ever after
-// while the file stays cached.
+// A plan of `file`, read with `read` at its first and second use and copied
+// ever after while the file stays cached: a file used once (most scenes, the
+// templates placed once) costs one reading and no copy.
 Plan CachedPlanCopy(const std::shared_ptr<const JsonFile>& file, Plan (*read)(const JsonFile&)) {
-    auto& cache = Cache();
-    const auto cached = cache.find(file->path);
-    if (cached != cache.end() && cached->second.file == file) return CopyPlan(cached->second.plan);
+    CachedPlan& entry = Cache()[file->path];
+    if (entry.file != file) entry = CachedPlan{file, CachedPlan::Uses::None, {}};
+    if (entry.uses == CachedPlan::Uses::Kept) return CopyPlan(entry.plan);
     Plan plan = read(*file);
-    CachedPlan& entry = cache[file->path];
-    entry.file = file;
+    if (entry.uses == CachedPlan::Uses::None) {
+        entry.uses = CachedPlan::Uses::Once;
+        return plan;
+    }
     entry.plan = std::move(plan);
+    entry.uses = CachedPlan::Uses::Kept;
     return CopyPlan(entry.plan);
 }
 

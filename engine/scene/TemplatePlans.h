@@ -1,6 +1,6 @@
 #pragma once
-// Template and scene files read into a plan once, then copied for every copy of the
-// template: the plan's objects are copied as they stand and each component is
+// Template and scene files used again and again are read into a plan once,
+// then copied for each use: the plan's objects are copied as they stand and each component is
 // made afresh with the values its file gave it read again, so no copy walks
 // the file, checks its keys or looks up its ids and inner templates again.
 // References are bound to the copy's own objects as the file bound them.
@@ -10,10 +10,12 @@
 
 namespace engine {
 
-// A fresh plan of template NAME (assets/templates/NAME.json). The first call
-// reads the file; later ones copy what it read while the file stays cached
-// (see ClearResourceCache). Throws LoadError, as ReadTemplatePlan does, and
-// a broken template is read (and reported) again at the next call.
+// A fresh plan of template NAME (assets/templates/NAME.json). The first two
+// calls read the file (the first builds from that reading, so a template
+// placed once is never copied); later ones copy what the second read while the
+// file stays cached (see ClearResourceCache). Throws LoadError, as
+// ReadTemplatePlan does, and a broken template is read (and reported) again at
+// the next call.
 Plan TemplatePlanCopy(const std::string& name);
 
 // A fresh plan of the scene file at PATH, kept as templates are: a level
