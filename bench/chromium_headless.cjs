@@ -10,12 +10,9 @@
 // per-frame timer reads, tick in 5 microseconds rather than 100.
 // PLANKQUIZ_CHROMIUM_JS_FLAGS, when set, goes to chromium as --js-flags (V8's own flags).
 const fs = require('node:fs');
-const http = require('node:http');
-const path = require('node:path');
 const { chromium } = require('playwright-core');
+const { serveDist } = require('../web/dist-server.cjs');
 
-const DIST = path.resolve(__dirname, '../web/dist');
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 const WAIT_MS = 300000;
 
 // --scene 0 --no-analytics -> ?scene=0&no-analytics (index.html turns it back).
@@ -29,28 +26,10 @@ function queryOf(args) {
   return '?' + query.toString().replace(/=(&|$)/g, '$1');
 }
 
-function serveDist() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(DIST, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(DIST) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cross-Origin-Opener-Policy': 'same-origin',
-      'Cross-Origin-Embedder-Policy': 'require-corp',
-    });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 async function main() {
   const [out, err, ...args] = process.argv.slice(2);
   if (!out || !err) throw new Error('usage: node bench/chromium_headless.cjs OUT ERR FLAGS...');
-  const server = await serveDist();
+  const { server, url } = await serveDist({ isolated: true });
   const browser = await chromium.launch({
     executablePath: process.env.PLANKQUIZ_CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -63,7 +42,7 @@ async function main() {
     const errors = [];
     page.on('console', (message) => (message.type() === 'log' ? log : errors).push(message.text()));
     page.on('pageerror', (error) => errors.push('page error: ' + error.message));
-    await page.goto(`http://127.0.0.1:${server.address().port}/${queryOf(args)}`);
+    await page.goto(url + queryOf(args));
     const isolated = await page.evaluate(() => self.crossOriginIsolated);
     if (!isolated) errors.push('chromium_headless: the page is not cross-origin isolated (the clock ticks in 100 us)');
     // main() runs the whole headless run at once, so once it has been called it is over.

@@ -18,9 +18,11 @@ struct HandleTable {
     uint32_t freeHead = 0;
 };
 
+// Never destroyed: objects kept in caches of static lifetime (the plans of
+// scenes and templates) may be destroyed at exit after any other static.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static HandleTable* const table = new HandleTable;
+    return *table;
 }
 
 }  // namespace

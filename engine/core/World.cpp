@@ -182,8 +182,8 @@ void World::RemoveNow(SceneObject* object) {
         if (o->tag != "Untagged") Retag(o, o->tag, "Untagged");
         o->transform.children.clear();
         o->transform.parent = nullptr;
-        objects[o->worldIndex].reset();
         objectHoles.At(o->worldIndex);
+        objects[o->worldIndex].reset();
     }
 }
 

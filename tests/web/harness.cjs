@@ -3,13 +3,12 @@
 // read-only hooks (Module.plankState and friends) and a check that a
 // screenshot shows more than one flat colour.
 const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { chromium } = require('playwright-core');
+const { serveDist } = require('../../web/dist-server.cjs');
 
 const ROOT = path.resolve(__dirname, '../..');
-const DIST = path.join(ROOT, 'web/dist');
 const SHOTS = path.join(ROOT, 'web/build/test-shots');
 
 const PHONE = {
@@ -27,30 +26,6 @@ const SHORT = process.env.PLANKQUIZ_WEB_SHORT === '1';
 // The phone at device scale 1: a ninth of the pixels for the software GL to
 // fill, so a level plays out in far less real time.
 const SMALL_PHONE = { ...PHONE, deviceScaleFactor: 1 };
-
-const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-};
-
-// Serves web/dist/ on a free port of 127.0.0.1.
-async function serveDist() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(DIST, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(DIST) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
-    // As web/serve.py: the service worker is never cached, so a new build's is seen at once.
-    if (name === '/sw.js') headers['Cache-Control'] = 'no-cache';
-    response.writeHead(200, headers);
-    fs.createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
-}
 
 async function launchBrowser() {
   const executablePath = process.env.PLANKQUIZ_CHROMIUM || '/usr/bin/chromium';
