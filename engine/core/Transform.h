@@ -80,13 +80,12 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
-    // --- For the physics ---
+    // --- For the physics, which reads the poses of only the objects that moved ---
     // Whether this transform or an ancestor may have changed since MarkSeen
-    // (a new transform has). The physics reads the poses of only the objects
-    // that moved.
+    // (a new transform has).
     bool MovedSinceSeen() const { return movedSinceSeen; }
-    // The world pose as it stands is known to the one observer that asks.
-    // Seeing a transform sees its ancestors.
+    // The physics has read the world pose as it stands, and with it the poses
+    // of the ancestors.
     void MarkSeen() const {
         for (const Transform* t = this; t && t->movedSinceSeen; t = t->parent) t->movedSinceSeen = false;
     }
