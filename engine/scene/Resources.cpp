@@ -10,6 +10,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/ObjectPlan.h"
 #include "engine/scene/Records.h"
+#include "engine/scene/TemplatePlans.h"
 
 namespace engine {
 
@@ -154,6 +155,7 @@ std::shared_ptr<const JsonFile> ReadCachedJson(const std::string& path, std::str
 void ClearResourceCache() {
     GetCache().files.clear();
     GetCache().assets.clear();
+    ForgetLastScene();
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "engine/scene/FieldCodec.h"
-#include "engine/scene/Resources.h"
 
 namespace engine {
 
@@ -89,10 +88,9 @@ Plan CopyPlan(const Plan& plan) { return PlanCopier(plan).Copy(); }
 namespace {
 
 // A plan of `file`, read with `read` at its first and second use and copied
-// ever after while the file stays cached: a file used once (most scenes, the
-// templates placed once) costs one reading and no copy.
-Plan CachedPlanCopy(const std::shared_ptr<const JsonFile>& file, Plan (*read)(const JsonFile&)) {
-    CachedPlan& entry = Cache()[file->path];
+// ever after while `entry` holds the same file: a file used once (most scenes,
+// the templates placed once) costs one reading and no copy.
+Plan CachedPlanCopy(CachedPlan& entry, const std::shared_ptr<const JsonFile>& file, Plan (*read)(const JsonFile&)) {
     if (entry.file != file) entry = CachedPlan{file, CachedPlan::Uses::None, {}};
     if (entry.uses == CachedPlan::Uses::Kept) return CopyPlan(entry.plan);
     Plan plan = read(*file);
@@ -105,20 +103,33 @@ Plan CachedPlanCopy(const std::shared_ptr<const JsonFile>& file, Plan (*read)(co
     return CopyPlan(entry.plan);
 }
 
+// The scene file read last, with its plan: a level played again (a retry, the
+// balance plays) is not read again, and the levels left behind are not kept.
+CachedPlan& LastScene() {
+    static CachedPlan last;
+    return last;
+}
+
 }  // namespace
 
 Plan TemplatePlanCopy(const std::string& name) {
     std::string error;
     const std::shared_ptr<const JsonFile> file = FindTemplateFile(name, error);
     if (!file) throw LoadError(error);
-    return CachedPlanCopy(file, &ReadTemplatePlan);
+    return CachedPlanCopy(Cache()[file->path], file, &ReadTemplatePlan);
 }
 
 Plan ScenePlanCopy(const std::string& path) {
-    std::string error;
-    const std::shared_ptr<const JsonFile> file = ReadCachedJson(path, error);
-    if (!file) throw LoadError(error);
-    return CachedPlanCopy(file, &ReadScenePlan);
+    CachedPlan& last = LastScene();
+    std::shared_ptr<const JsonFile> file = last.file && last.file->path == path ? last.file : nullptr;
+    if (!file) {
+        std::string error;
+        file = ReadJsonFile(path, error);
+        if (!file) throw LoadError(error);
+    }
+    return CachedPlanCopy(last, file, &ReadScenePlan);
 }
+
+void ForgetLastScene() { LastScene() = CachedPlan{}; }
 
 }  // namespace engine

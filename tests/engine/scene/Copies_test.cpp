@@ -137,11 +137,11 @@ TEST(Copies, TemplatePlansAreReadOnceAndEachCopyStandsAlone) {
     EXPECT_EQ(engine::InstantiateTemplate("Plank", parent)->GetComponent<Tracker>()->value, 5);
 }
 
-// A scene file is read once and its plan copied for every load: each world
-// gets objects of its own with references inside it, also when a field names a
-// template checked for the first time in the middle of the references (its own
-// references are numbered in between), and a file rewritten after the cache is
-// cleared is read again.
+// The scene read last is kept and its plan copied for the loads after: each
+// world gets objects of its own with references inside it, also when a field
+// names a template checked for the first time in the middle of the references
+// (its own references are numbered in between). A file rewritten is read
+// again after the cache is cleared or another scene was read.
 TEST(Copies, ScenePlansAreReadOnceAndEachLoadStandsAlone) {
     TempAssets assets;
     assets.Write("templates/Fresh.json", R"({"object": {"name": "Fresh", "id": "self",
@@ -181,6 +181,16 @@ TEST(Copies, ScenePlansAreReadOnceAndEachLoadStandsAlone) {
     load(fourth);
     EXPECT_EQ(fourth.Find("Gate")->GetComponent<Tracker>()->value, 5);
     EXPECT_EQ(fourth.Find("Post"), nullptr);
+
+    // Only the scene read last is kept: after another one, a level left behind is read afresh.
+    const std::string other = assets.path + "/scenes/Field.json";
+    assets.Write("scenes/Field.json", R"({"objects": [{"name": "Field"}]})");
+    const engine::SceneBuilder field = engine::ReadSceneFile(other);
+    ASSERT_TRUE(field);
+    assets.Write("scenes/Yard.json", R"({"objects": [{"name": "Gate", "components": [{"type": "Tracker", "fields": {"value": 7}}]}]})");
+    engine::World fifth;
+    load(fifth);
+    EXPECT_EQ(fifth.Find("Gate")->GetComponent<Tracker>()->value, 7);
 }
 
 }  // namespace
