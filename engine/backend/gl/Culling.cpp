@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/backend/gl/GlApi.h"
+
 namespace engine {
 
 Sphere BoundingSphere(const GpuMesh& mesh, const Mat4& model) {
@@ -26,6 +28,26 @@ bool Frustum::Sees(const Sphere& sphere) const {
         if (glm::dot(Vec3(p), sphere.centre) + p.w < -sphere.radius) return false;
     }
     return true;
+}
+
+void BackFaceCulling::Before(bool closed, const Mat4& model) {
+    const Cull cull = !closed ? Cull::None : glm::determinant(glm::mat3(model)) < 0 ? Cull::Clockwise : Cull::CounterClockwise;
+    if (cull == current) return;
+    if (cull == Cull::None) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(cull == Cull::CounterClockwise ? GL_CW : GL_CCW);
+    }
+    current = cull;
+}
+
+void BackFaceCulling::End() {
+    if (current == Cull::None) return;
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    current = Cull::None;
 }
 
 }  // namespace engine

@@ -26,4 +26,19 @@ private:
     Vec4 planes[6];
 };
 
+// The faces of closed meshes turned away from a view that sees front faces
+// clockwise (the camera's and the light's), skipped draw by draw with as few
+// state changes as possible; a mirroring model turns its faces.
+class BackFaceCulling {
+public:
+    // Before drawing a mesh through `model`; `closed` false draws all its faces.
+    void Before(bool closed, const Mat4& model);
+    // Every face drawn again, fronts counter-clockwise; nothing when no draw culled.
+    void End();
+
+private:
+    enum class Cull { None, Clockwise, CounterClockwise };
+    Cull current = Cull::None;
+};
+
 }  // namespace engine

@@ -330,34 +330,17 @@ const ScenePass::MeshProgram& ScenePass::UseProgram(MeshShading shading) {
     return p;
 }
 
-// Which faces of an opaque mesh to skip: none for open ones; for closed ones
-// the faces turned away, whose winding a mirroring model flips.
-enum class Cull { None, Clockwise, CounterClockwise };
-
 void ScenePass::DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden) {
     const MeshProgram* p = nullptr;
     MeshShading bound = MeshShading::Lit;
-    Cull culled = Cull::None;
+    BackFaceCulling culling;
     for (const DrawItem& item : items) {
         if (!p || item.shading != bound) {
             p = &UseProgram(item.shading);
             bound = item.shading;
         }
+        culling.Before(cullHidden && item.mesh->closed, item.model);
         const glm::mat3 linear(item.model);
-        // The camera sees front faces clockwise; a mirrored model turns them counter-clockwise.
-        const Cull cull = !cullHidden || !item.mesh->closed ? Cull::None
-                          : glm::determinant(linear) < 0 ? Cull::Clockwise
-                                                         : Cull::CounterClockwise;
-        if (cull != culled) {
-            if (cull == Cull::None) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-                glCullFace(GL_BACK);
-                glFrontFace(cull == Cull::CounterClockwise ? GL_CW : GL_CCW);
-            }
-            culled = cull;
-        }
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
         glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(p->normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -366,10 +349,7 @@ void ScenePass::DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden) 
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
     }
     glBindVertexArray(0);
-    if (culled != Cull::None) {
-        glDisable(GL_CULL_FACE);
-        glFrontFace(GL_CCW);
-    }
+    culling.End();
 }
 
 // Inverted hulls: each mesh grown a little and drawn with only its inner faces,

@@ -114,33 +114,18 @@ void ShadowMap::Render(const Camera& camera, const Vec3& lightDirection, const s
     glUseProgram(program);
     // Of a closed mesh only the faces turned to the sun can be nearest to it,
     // so the others are skipped: the same depths for half the texels filled.
-    // The light sees front faces clockwise; a mirroring model turns them.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    bool culling = true;
-    GLenum front = GL_CW;
-    glFrontFace(front);
+    BackFaceCulling culling;
     const Frustum volume(lightViewProj);
     for (const ShadowCaster& caster : casters) {
         if (!volume.Sees(caster.bounds)) continue;
-        const bool closed = caster.mesh->closed;
-        if (closed != culling) {
-            (closed ? glEnable : glDisable)(GL_CULL_FACE);
-            culling = closed;
-        }
-        const GLenum turned = glm::determinant(glm::mat3(caster.model)) < 0 ? GL_CCW : GL_CW;
-        if (closed && turned != front) {
-            glFrontFace(turned);
-            front = turned;
-        }
+        culling.Before(caster.mesh->closed, caster.model);
         const Mat4 matrix = lightViewProj * caster.model;
         glUniformMatrix4fv(matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
         glBindVertexArray(caster.mesh->vao);
         glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
     }
     glBindVertexArray(0);
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
+    culling.End();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
