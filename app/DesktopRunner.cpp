@@ -50,8 +50,8 @@ int RunDesktop(const Options& o) {
     std::unique_ptr<engine::Window> window;
     engine::World world;
     engine::InstallSceneLoader(world);
-    const int scene = o.sceneFile.empty() ? ChooseScene(o, error) : -1;
-    if (o.sceneFile.empty() && scene < 0) return Fail(error);
+    int scene = -1;
+    if (!ChooseStartScene(o, scene, error)) return Fail(error);
 
     engine::WindowDef def;
     def.fullscreen = o.fullscreen;

@@ -88,8 +88,8 @@ int RunHeadless(const Options& o) {
     engine::Random().Seed(o.seed);
     engine::World world;
     engine::InstallSceneLoader(world);
-    const int scene = o.sceneFile.empty() ? ChooseScene(o, error) : -1;
-    if (o.sceneFile.empty() && scene < 0) return Fail(error);
+    int scene = -1;
+    if (!ChooseStartScene(o, scene, error)) return Fail(error);
     if (!LoadStartScene(world, o, scene, error)) return Fail(error);
 
     AutoPlayer* bot = nullptr;

@@ -131,6 +131,11 @@ int ChooseScene(const Options& o, std::string& error) {
     return scene;
 }
 
+bool ChooseStartScene(const Options& o, int& scene, std::string& error) {
+    scene = o.sceneFile.empty() ? ChooseScene(o, error) : -1;
+    return !o.sceneFile.empty() || scene >= 0;
+}
+
 bool LoadStartScene(engine::World& world, const Options& o, int scene, std::string& error) {
     if (o.sceneFile.empty()) {
         if (world.LoadSceneNow(scene)) return true;

@@ -54,6 +54,9 @@ private:
 // played as that level for the run, without storing it, since the level
 // controller switches to the stored level's scene. -1 with `error` set.
 int ChooseScene(const Options& options, std::string& error);
+// The scene a run starts with: ChooseScene's, or -1 for a run of --scene-file.
+// False with `error` set.
+bool ChooseStartScene(const Options& options, int& scene, std::string& error);
 // Builds the run's first scene into the empty `world`: the --scene-file file,
-// else scene `scene` (from ChooseScene). False with `error` set.
+// else scene `scene` (from ChooseStartScene). False with `error` set.
 bool LoadStartScene(engine::World& world, const Options& options, int scene, std::string& error);

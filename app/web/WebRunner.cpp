@@ -73,8 +73,8 @@ bool Start(WebGame& g) {
     g.world = std::make_unique<engine::World>();
     engine::World& world = *g.world;
     engine::InstallSceneLoader(world);
-    const int scene = g.options.sceneFile.empty() ? ChooseScene(g.options, error) : -1;
-    if (g.options.sceneFile.empty() && scene < 0) return Fail(error);
+    int scene = -1;
+    if (!ChooseStartScene(g.options, scene, error)) return Fail(error);
     g.canvas = std::make_unique<engine::WebCanvas>(world);
     g.canvas->Follow();
     engine::WebTextInput::Install();
