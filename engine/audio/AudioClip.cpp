@@ -82,9 +82,8 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
         return clip;
     }
     const std::string path = AssetDir() + "/sounds/" + name + ".wav";
-    std::vector<uint8_t> bytes;
     WavInfo info;
-    if (!ReadFileBytes(path, bytes, reason) || !ParseWav(bytes, info, reason)) {
+    if (!ReadWavInfo(path, info, reason)) {
         LogUnreadable(path, reason);
         return clip;
     }

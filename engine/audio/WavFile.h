@@ -22,10 +22,21 @@ struct WavInfo {
 // a 16-bit PCM mono or stereo WAV file.
 bool ParseWav(const std::vector<uint8_t>& bytes, WavInfo& info, std::string& reason);
 
+// What a walk over the first `headBytes` of a file of `fileBytes` found: the
+// same as ParseWav over the whole file, or NeedMore when what it needs (a
+// chunk header, the fmt chunk) lies beyond those bytes.
+enum class WavHead { Found, Broken, NeedMore };
+WavHead ParseWavHead(const uint8_t* head, size_t headBytes, size_t fileBytes, WavInfo& info, std::string& reason);
+
 // The interleaved samples that `info` describes, from the same bytes.
 std::vector<int16_t> WavSamples(const std::vector<uint8_t>& bytes, const WavInfo& info);
 
 // The bytes of a whole file; false with a reason when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason);
+
+// The format and length of a WAV file, as ParseWav gives them, from the
+// first few kilobytes of the file: its samples are not read (the whole file
+// only when its first chunks run longer than that).
+bool ReadWavInfo(const std::string& path, WavInfo& info, std::string& reason);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavFile.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -107,6 +108,63 @@ TEST_F(AudioClip_test, DataSizeLargerThanTheFileReadsToTheEnd) {
     std::shared_ptr<AudioClip> clip = LoadClip("Streamed");
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(clip->Samples(), 3);
+}
+
+TEST(WavHead_test, AnyFirstBytesGiveTheWholeFilesAnswerOrAskForMore) {
+    WavDef mono;
+    mono.samples = {1, 2, 3, 4, 5};
+    WavDef stereo = mono;
+    stereo.channels = 2;
+    WavDef eightBit = mono;
+    eightBit.bits = 8;
+    WavDef streamed = mono;
+    streamed.dataSizeOverride = 0xFFFFFFFF;
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"mono", WavBytes(mono)},
+        {"stereo", WavBytes(stereo)},
+        {"eight bit", WavBytes(eightBit)},
+        {"data size past the end", WavBytes(streamed)},
+        {"cut inside the fmt chunk", WavBytes(mono).substr(0, 30)},
+        {"not a WAV file", std::string("RIFX0000WAVEfmt ")},
+    };
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> bytes(c.file.begin(), c.file.end());
+        WavInfo whole;
+        std::string wholeReason;
+        const bool found = ParseWav(bytes, whole, wholeReason);
+        for (size_t head = 0; head <= bytes.size(); ++head) {
+            WavInfo info;
+            std::string reason;
+            const WavHead answer = ParseWavHead(bytes.data(), head, bytes.size(), info, reason);
+            if (answer == WavHead::NeedMore) {
+                EXPECT_LT(head, bytes.size()) << c.name << ": the whole file always gives an answer";
+                continue;
+            }
+            SCOPED_TRACE(std::string(c.name) + ", first " + std::to_string(head) + " bytes");
+            EXPECT_EQ(answer == WavHead::Found, found);
+            EXPECT_EQ(reason, wholeReason);
+            EXPECT_EQ(info.frames, whole.frames);
+            EXPECT_EQ(info.channels, whole.channels);
+            EXPECT_EQ(info.dataOffset, whole.dataOffset);
+        }
+    }
+}
+
+TEST_F(AudioClip_test, LongChunksBeforeTheSamplesAreWalkedOverTheWholeFile) {
+    // Tags and cover art an editor wrote ahead of the samples.
+    WavDef def;
+    def.samples = {2, 7, 1, 8};
+    def.list = std::string(20000, 'x');
+    assets.Write("sounds/Tagged.wav", WavBytes(def));
+    LogCapture log;
+    std::shared_ptr<AudioClip> clip = LoadClip("Tagged");
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(clip->Samples(), 4);
+    ASSERT_TRUE(clip->LoadAudioData());
+    EXPECT_EQ(clip->Data(), def.samples);
 }
 
 TEST_F(AudioClip_test, NamesThatLeaveTheFolderAreRefused) {

@@ -24,6 +24,8 @@ struct WavDef {
     std::vector<int16_t> samples;
     // Set to write another size than the data's into the data chunk.
     int64_t dataSizeOverride = -1;
+    // The body of the LIST chunk between "fmt " and "data".
+    std::string list = "abc";
 };
 
 // A RIFF/WAVE file with an "fmt " and a "data" chunk (a LIST chunk between
@@ -43,9 +45,9 @@ inline std::string WavBytes(const WavDef& def) {
     PutLE(body, static_cast<uint32_t>(fmt.size()), 4);
     body += fmt;
     body += "LIST";
-    PutLE(body, 3, 4);
-    body += "abc";
-    body.push_back('\0');  // pad byte of the odd-sized chunk
+    PutLE(body, static_cast<uint32_t>(def.list.size()), 4);
+    body += def.list;
+    if (def.list.size() % 2) body.push_back('\0');  // pad byte of an odd-sized chunk
     body += "data";
     PutLE(body, static_cast<uint32_t>(def.dataSizeOverride >= 0 ? def.dataSizeOverride : static_cast<int64_t>(data.size())), 4);
     body += data;
