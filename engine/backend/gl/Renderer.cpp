@@ -60,6 +60,9 @@ void Renderer::Tick(FramePhase phase, float dt) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     if (graded) parts->post.Finish(weight);
+    // The scene goes to the GL now: a software rasteriser shades it on its
+    // own threads while the UI is gathered, rather than after it.
+    glFlush();
     parts->ui.Draw(*world, framebuffer, parts->quads, parts->atlas);
 }
 
