@@ -6,6 +6,7 @@
 #include "engine/backend/gl/QuadBatch.h"
 #include "engine/backend/gl/ScenePass.h"
 #include "engine/backend/gl/SkyPass.h"
+#include "engine/backend/gl/SoftwareRenderer.h"
 #include "engine/backend/gl/UiPass.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Font.h"
@@ -23,7 +24,7 @@ struct Renderer::Parts {
     QuadBatch quads;
     GlyphAtlas atlas{DefaultFont()};
     SkyPass sky;
-    ScenePass scene;
+    ScenePass scene{!CurrentRendererRunsOnCpu()};
     PostPass post;
     UiPass ui;
 };

@@ -59,7 +59,8 @@ void main() {
 // already in their own shade, and darkening them twice would blacken them.
 // One body, compiled three ways (MeshShading): a software renderer runs both
 // sides of every branch, so the sea's ripples and glints, and the light of
-// unlit meshes, are left out of the programs that never use them.
+// unlit meshes, are left out of the programs that never use them. The sea
+// built UNSHADOWED skips its shadow tap.
 const char* FRAGMENT = R"(
 in vec3 vNormal;
 in vec3 vWorld;
@@ -114,7 +115,11 @@ void main() {
     float sun = max(facing, 0.0);
     float wrap = facing * 0.5 + 0.5;
     float sky = n.y * 0.5 + 0.5;
+#if defined(WATER) && defined(UNSHADOWED)
+    float visible = 1.0;
+#else
     float visible = SunVisible(n, facing, dist);
+#endif
     vec3 direct = uSun * (sun * 0.6 + wrap * 0.4) * mix(0.38, 1.0, visible);
     vec3 light = uAmbientSky * sky + uAmbientGround + direct;
     vec3 rgb = uColor.rgb * light;
@@ -182,10 +187,11 @@ Mat4 HullMatrix(const GpuMesh& mesh, const Mat4& model, float grow) {
 
 }  // namespace
 
-ScenePass::MeshProgram ScenePass::BuildMeshProgram(MeshShading shading) {
+ScenePass::MeshProgram ScenePass::BuildMeshProgram(MeshShading shading, bool seaShadows) {
     MeshProgram p;
     const ShadingSource source = SourceOf(shading);
-    p.id = BuildProgram(source.name, VERTEX, std::string(source.define) + FRAGMENT);
+    const char* unshadowed = shading == MeshShading::Water && !seaShadows ? "#define UNSHADOWED\n" : "";
+    p.id = BuildProgram(source.name, VERTEX, std::string(source.define) + unshadowed + FRAGMENT);
     if (!p.id) return p;
     p.model = glGetUniformLocation(p.id, "uModel");
     p.viewProj = glGetUniformLocation(p.id, "uViewProj");
@@ -206,10 +212,10 @@ ScenePass::MeshProgram ScenePass::BuildMeshProgram(MeshShading shading) {
     return p;
 }
 
-ScenePass::ScenePass() {
+ScenePass::ScenePass(bool seaShadows) {
     ready = true;
     for (MeshShading shading : {MeshShading::Lit, MeshShading::Unlit, MeshShading::Water}) {
-        programs[static_cast<int>(shading)] = BuildMeshProgram(shading);
+        programs[static_cast<int>(shading)] = BuildMeshProgram(shading, seaShadows);
         ready = ready && programs[static_cast<int>(shading)].id;
     }
 }

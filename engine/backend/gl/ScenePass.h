@@ -37,7 +37,10 @@ enum class MeshShading { Lit, Unlit, Water };
 
 class ScenePass {
 public:
-    ScenePass();
+    // `seaShadows`: the sea takes the shadows of what stands over it. Off,
+    // its program skips the shadow tap (a software renderer: an eighth of
+    // its frame, for the shadows of the odd tree on open water).
+    explicit ScenePass(bool seaShadows = true);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
@@ -77,7 +80,7 @@ private:
     void Collect(SceneObject& object, const Outline* outline);
     void AddMesh(const MeshRenderer& renderer, const Transform& transform, const Outline* outline);
     void AddWater();
-    static MeshProgram BuildMeshProgram(MeshShading shading);
+    static MeshProgram BuildMeshProgram(MeshShading shading, bool seaShadows);
     // Binds the program of `shading` with this frame's light, fog and shadow map.
     const MeshProgram& UseProgram(MeshShading shading);
     // `cullHidden`: closed meshes skip their faces turned away (opaque ones only,

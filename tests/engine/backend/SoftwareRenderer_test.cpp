@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/backend/desktop/window/SoftwareRenderer.h"
+#include "engine/backend/gl/SoftwareRenderer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/backend/desktop/window/KeyMap.h"
 #include "engine/backend/desktop/window/PointerMapping.h"
-#include "engine/backend/desktop/window/SoftwareRenderer.h"
+#include "engine/backend/gl/SoftwareRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardBridge.h"
@@ -45,11 +45,6 @@ GLFWwindow* CreateGlfwWindow(const WindowDef& def, int samples, bool visible) {
     return handle;
 }
 
-bool RunsOnCpu() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer && IsSoftwareRenderer(renderer);
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowDef& def, World& world, std::string& error) {
@@ -71,7 +66,7 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, World& world, std::st
     // and about half of each frame; any other renderer gets a multisampled
     // window instead.
     GLFWwindow* handle = CreateGlfwWindow(def, 0, false);
-    if (handle && !RunsOnCpu()) {
+    if (handle && !CurrentRendererRunsOnCpu()) {
         glfwDestroyWindow(handle);
         handle = CreateGlfwWindow(def, MULTISAMPLES, true);
         // A driver without multisampled windows still gets a plain one.

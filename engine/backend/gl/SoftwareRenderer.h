@@ -2,8 +2,8 @@
 // Whether an OpenGL renderer string (glGetString(GL_RENDERER)) names a
 // renderer that runs on the CPU: Mesa's llvmpipe and softpipe, the old
 // swrast, or a driver that calls itself a software rasterizer. There every
-// sample costs shader work on the CPU, so the window draws without
-// multisampling.
+// pixel costs shader work on the CPU, so the window draws without
+// multisampling and the sea takes no shadows.
 #include <string_view>
 
 namespace engine {
@@ -14,5 +14,8 @@ inline bool IsSoftwareRenderer(std::string_view renderer) {
     }
     return false;
 }
+
+// IsSoftwareRenderer of the current context's renderer.
+bool CurrentRendererRunsOnCpu();
 
 }  // namespace engine
