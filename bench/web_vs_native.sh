@@ -8,7 +8,8 @@
 # --repeat times each, every run with a data folder of its own (a first play,
 # as a fresh page is); printed per side are the minimum and the median over
 # the runs of each run's per-frame median, minimum and mean, and the ratio
-# browser / native of the medians (goal: 1.45 or less). Chromium's clock ticks
+# browser / native of the medians (goal: 1.45 or less), and the median of the
+# ratios of each browser run to the native run just before it. Chromium's clock ticks
 # in 5 microseconds (the page is served cross-origin isolated), so its
 # per-frame median and minimum are rounded to that; its mean is not. Both
 # builds are -O3 (the browser build's Release; the native one in
@@ -102,6 +103,12 @@ done
 # Column $2 of file $1: "minimum median" over the runs.
 spread() { sort -g -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { printf "%.3f %.3f\n", v[1], v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v w="$1" -v n="$2" 'BEGIN { printf "%.2fx", w / n }'; }
+# Median over the runs of browser / native, run i of $1 against run i of $2 (column $3): runs made
+# one after the other share the machine's moment, which the medians of each side alone do not.
+pair_ratio() {
+  paste -d' ' "$1" "$2" | awk -v c="$3" -v n=4 '{ print $(c + n) / $c }' | sort -g |
+    awk '{ v[NR] = $1 } END { printf "%.2fx", (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'
+}
 frames_run=$(head -n 1 "$work/native" | awk '{ print $3 }')
 printf 'level %s, %s frames, %s runs each (microseconds per frame: best run / median run; ratio: of the median runs)\n' "$scene" "$frames_run" "$repeat"
 same=yes
@@ -112,6 +119,7 @@ for side in "${sides[@]:1}"; do
     read -r side_best side_med < <(spread "$work/$side" "${row#*:}")
     printf '%-16s %9s / %8s %9s / %8s %8s\n' "${row%:*}" "$native_best" "$native_med" "$side_best" "$side_med" "$(ratio "$side_med" "$native_med")"
   done
+  printf '%-16s %39s %8s\n' "frame median" "(median of the per-run ratios)" "$(pair_ratio "$work/native" "$work/$side" 2)"
   cmp -s "$work/native-log.txt" "$work/$side-log.txt" || same="NO (the $side log differs)"
 done
 echo "same output: $same (goal: ratio of the frame medians 1.45 or less)"
