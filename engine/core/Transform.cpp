@@ -19,10 +19,7 @@ const Mat4& Transform::WorldMatrix() const {
 
 Vec3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
 
-void Transform::SetPosition(const Vec3& p) {
-    localPosition = parent ? parent->InverseTransformPoint(p) : p;
-    MarkWorldDirty();
-}
+void Transform::SetPosition(const Vec3& p) { Replace(localPosition, parent ? parent->InverseTransformPoint(p) : p); }
 
 Quat Transform::Rotation() const {
     if (rotationDirty) {
@@ -33,8 +30,7 @@ Quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quat& q) {
-    localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);
-    MarkWorldDirty();
+    Replace(localRotation, glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q));
 }
 
 Vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }

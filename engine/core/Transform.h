@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, local to its parent, with
 // world-space views computed through the parent chain. Children are ordered
 // and addressed by index.
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,27 +21,18 @@ public:
     SceneObject& Object() const { return *owner; }
 
     // --- Local values ---
+    // Setting the value a transform already holds, bit for bit, changes
+    // nothing: its subtree's world values stay cached and the physics sees
+    // no move (a name set back to its place every frame costs nothing).
     const Vec3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vec3& p) {
-        localPosition = p;
-        MarkWorldDirty();
-    }
+    void SetLocalPosition(const Vec3& p) { Replace(localPosition, p); }
     const Quat& LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quat& q) {
-        localRotation = glm::normalize(q);
-        MarkWorldDirty();
-    }
+    void SetLocalRotation(const Quat& q) { Replace(localRotation, glm::normalize(q)); }
     // Euler degrees, each read back in [0, 360).
     Vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation); }
-    void SetLocalEulerAngles(const Vec3& degrees) {
-        localRotation = QuatFromEuler(degrees);
-        MarkWorldDirty();
-    }
+    void SetLocalEulerAngles(const Vec3& degrees) { Replace(localRotation, QuatFromEuler(degrees)); }
     const Vec3& LocalScale() const { return localScale; }
-    void SetLocalScale(const Vec3& s) {
-        localScale = s;
-        MarkWorldDirty();
-    }
+    void SetLocalScale(const Vec3& s) { Replace(localScale, s); }
 
     // --- World values ---
     Vec3 Position() const;
@@ -95,6 +87,15 @@ private:
     friend class World;
     void Detach();
     const Mat4& WorldMatrix() const;
+    // Sets a local value and marks the subtree moved, unless `field` already
+    // holds `value` bit for bit (a plain == would take -0 for 0 and never
+    // take a NaN for itself).
+    template <class T>
+    void Replace(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        MarkWorldDirty();
+    }
     // The cached world matrix and rotation of this subtree are out of date,
     // and it has moved. A dirty (or moved) transform's descendants are all
     // dirty (or moved) too, so the walk stops at the first one with all three

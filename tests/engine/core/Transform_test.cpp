@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -90,4 +92,32 @@ TEST_F(Transform_test, LookAtPointsForwardAtTheTarget) {
     a->transform.LookAt({5, 0, 0});
     ExpectNear(a->transform.Forward(), {1, 0, 0});
     ExpectNear(a->transform.EulerAngles(), {0, 90, 0});
+}
+
+TEST_F(Transform_test, SettingTheValueHeldIsNoMoveButAnyOtherBitsAre) {
+    SceneObject* child = world.CreateObject("child");
+    child->transform.SetParent(&parent->transform, false);
+    child->transform.SetLocalPosition({1, 0, 2});
+    const Vec3 before = child->transform.Position();
+    child->transform.MarkSeen();
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        bool moves;
+    } cases[] = {
+        {"the same local position", [&] { parent->transform.SetLocalPosition({10, 0, 0}); }, false},
+        {"the same turn", [&] { parent->transform.SetLocalEulerAngles({0, 90, 0}); }, false},
+        {"the same scale", [&] { parent->transform.SetLocalScale({2, 2, 2}); }, false},
+        {"the same world position", [&] { parent->transform.SetPosition({10, 0, 0}); }, false},
+        {"a position a hair away", [&] { parent->transform.SetLocalPosition({10, 0, 1e-6f}); }, true},
+        {"0 written as -0", [&] { parent->transform.SetLocalPosition({10, -0.0f, 0}); }, true},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        EXPECT_EQ(child->transform.MovedSinceSeen(), c.moves) << c.what;
+        EXPECT_EQ(parent->transform.MovedSinceSeen(), c.moves) << c.what;
+        parent->transform.SetLocalPosition({10, 0, 0});
+        child->transform.MarkSeen();
+    }
+    ExpectNear(child->transform.Position(), before);
 }
