@@ -30,8 +30,11 @@ bool Frustum::Sees(const Sphere& sphere) const {
     return true;
 }
 
-void BackFaceCulling::Before(bool closed, const Mat4& model) {
-    const Cull cull = !closed ? Cull::None : glm::determinant(glm::mat3(model)) < 0 ? Cull::Clockwise : Cull::CounterClockwise;
+BackFaceCulling::Cull BackFaceCulling::For(bool closed, const Mat4& model) {
+    return !closed ? Cull::None : glm::determinant(glm::mat3(model)) < 0 ? Cull::Clockwise : Cull::CounterClockwise;
+}
+
+void BackFaceCulling::Set(Cull cull) {
     if (cull == current) return;
     if (cull == Cull::None) {
         glDisable(GL_CULL_FACE);

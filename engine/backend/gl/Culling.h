@@ -31,13 +31,16 @@ private:
 // state changes as possible; a mirroring model turns its faces.
 class BackFaceCulling {
 public:
-    // Before drawing a mesh through `model`; `closed` false draws all its faces.
-    void Before(bool closed, const Mat4& model);
+    enum class Cull { None, Clockwise, CounterClockwise };
+    // The culling a mesh drawn through `model` takes; `closed` false draws all its faces.
+    static Cull For(bool closed, const Mat4& model);
+    // Before drawing a mesh through `model`.
+    void Before(bool closed, const Mat4& model) { Set(For(closed, model)); }
+    void Set(Cull cull);
     // Every face drawn again, fronts counter-clockwise; nothing when no draw culled.
     void End();
 
 private:
-    enum class Cull { None, Clockwise, CounterClockwise };
     Cull current = Cull::None;
 };
 

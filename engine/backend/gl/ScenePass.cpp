@@ -1,5 +1,8 @@
 #include "engine/backend/gl/ScenePass.h"
 
+#include <cstddef>
+#include <optional>
+
 #include <cmath>
 
 #include <algorithm>
@@ -37,18 +40,23 @@ constexpr float WATER_HALF_SIZE = 600;
 constexpr float OUTLINE_PIXELS_PER_WIDTH = 2;
 constexpr float OUTLINE_REFERENCE_HEIGHT = 960;
 
+// Instanced: each copy of a mesh brings its model and normal matrices and
+// its colour, so a run of the same mesh is one draw.
 const char* VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
+flat out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
     gl_Position = uViewProj * world;
 }
 )";
@@ -64,7 +72,7 @@ void main() {
 const char* FRAGMENT = R"(
 in vec3 vNormal;
 in vec3 vWorld;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform vec3 uLightDir;
 uniform vec3 uCamera;
 uniform vec3 uFogColor;
@@ -104,7 +112,7 @@ float SunVisible(vec3 n, float facing, float dist) {
 void main() {
     float dist = distance(vWorld, uCamera);
 #ifdef UNLIT
-    vec3 rgb = uColor.rgb;
+    vec3 rgb = vColor.rgb;
 #else
 #ifdef WATER
     vec3 n = WaterNormal(vWorld.xz, dist);
@@ -122,7 +130,7 @@ void main() {
 #endif
     vec3 direct = uSun * (sun * 0.6 + wrap * 0.4) * mix(0.38, 1.0, visible);
     vec3 light = uAmbientSky * sky + uAmbientGround + direct;
-    vec3 rgb = uColor.rgb * light;
+    vec3 rgb = vColor.rgb * light;
 #endif
 #ifdef WATER
     // Grazing views reflect the sky; the sun glints off the swells where no shadow falls.
@@ -135,7 +143,7 @@ void main() {
     // Fog from uFog.x to uFog.y scene units, into the sky's horizon colour,
     // and all the way by 520, so the sea's far edge melts into the horizon.
     float fog = clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * 0.8 + smoothstep(uFog.y, max(uFog.y + 1.0, 520.0), dist) * 0.2;
-    fragColor = vec4(mix(rgb, uFogColor, fog), uColor.a);
+    fragColor = vec4(mix(rgb, uFogColor, fog), vColor.a);
 }
 )";
 
@@ -193,10 +201,7 @@ ScenePass::MeshProgram ScenePass::BuildMeshProgram(MeshShading shading, bool sea
     const char* unshadowed = shading == MeshShading::Water && !seaShadows ? "#define UNSHADOWED\n" : "";
     p.id = BuildProgram(source.name, VERTEX, std::string(source.define) + unshadowed + FRAGMENT);
     if (!p.id) return p;
-    p.model = glGetUniformLocation(p.id, "uModel");
     p.viewProj = glGetUniformLocation(p.id, "uViewProj");
-    p.normal = glGetUniformLocation(p.id, "uNormalMatrix");
-    p.color = glGetUniformLocation(p.id, "uColor");
     p.lightDir = glGetUniformLocation(p.id, "uLightDir");
     p.camera = glGetUniformLocation(p.id, "uCamera");
     p.fogColor = glGetUniformLocation(p.id, "uFogColor");
@@ -218,9 +223,11 @@ ScenePass::ScenePass(bool seaShadows) {
         programs[static_cast<int>(shading)] = BuildMeshProgram(shading, seaShadows);
         ready = ready && programs[static_cast<int>(shading)].id;
     }
+    glGenBuffers(1, &instanceBuffer);
 }
 
 ScenePass::~ScenePass() {
+    if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     for (const MeshProgram& p : programs) {
         if (p.id) glDeleteProgram(p.id);
     }
@@ -337,25 +344,53 @@ const ScenePass::MeshProgram& ScenePass::UseProgram(MeshShading shading) {
 }
 
 void ScenePass::DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden) {
-    const MeshProgram* p = nullptr;
-    MeshShading bound = MeshShading::Lit;
-    BackFaceCulling culling;
+    if (items.empty()) return;
+    instances.clear();
+    instances.reserve(items.size());
     for (const DrawItem& item : items) {
-        if (!p || item.shading != bound) {
-            p = &UseProgram(item.shading);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        instances.push_back({item.model, normalMatrix, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
+    std::optional<MeshShading> bound;
+    BackFaceCulling culling;
+    // Runs of one mesh, shading and facing, in the order given: the pixels
+    // come out as they would draw by draw.
+    for (size_t first = 0; first < items.size();) {
+        const DrawItem& item = items[first];
+        const BackFaceCulling::Cull cull = BackFaceCulling::For(cullHidden && item.mesh->closed, item.model);
+        size_t end = first + 1;
+        while (end < items.size() && items[end].mesh == item.mesh && items[end].shading == item.shading &&
+               BackFaceCulling::For(cullHidden && item.mesh->closed, items[end].model) == cull) {
+            ++end;
+        }
+        if (bound != item.shading) {
+            UseProgram(item.shading);
             bound = item.shading;
         }
-        culling.Before(cullHidden && item.mesh->closed, item.model);
-        const glm::mat3 linear(item.model);
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-        glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(p->normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(p->color, item.color.r, item.color.g, item.color.b, item.color.a);
+        culling.Set(cull);
         glBindVertexArray(item.mesh->vao);
-        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
+        PointInstancesAt(first);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(end - first));
+        first = end;
     }
     glBindVertexArray(0);
     culling.End();
+}
+
+void ScenePass::PointInstancesAt(size_t first) {
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const auto at = [first](size_t offset) { return reinterpret_cast<const void*>(first * sizeof(Instance) + offset); };
+    const auto attribute = [&](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, at(offset));
+        glVertexAttribDivisor(index, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column) attribute(2 + column, 4, offsetof(Instance, model) + column * sizeof(Vec4));
+    for (GLuint column = 0; column < 3; ++column) attribute(6 + column, 3, offsetof(Instance, normal) + column * sizeof(Vec3));
+    attribute(9, 4, offsetof(Instance, color));
 }
 
 // Inverted hulls: each mesh grown a little and drawn with only its inner faces,

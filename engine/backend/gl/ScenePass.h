@@ -65,10 +65,16 @@ private:
     };
     struct MeshProgram {
         GLuint id = 0;
-        GLint model = -1, viewProj = -1, normal = -1, color = -1;
+        GLint viewProj = -1;
         GLint lightDir = -1, camera = -1, fogColor = -1, time = -1;
         GLint sun = -1, ambientSky = -1, ambientGround = -1, fogRange = -1;
         GLint shadowMap = -1, worldToShadow = -1, shadowOn = -1, shadowOffset = -1;
+    };
+    // What each copy of a mesh brings to the instanced vertex shader.
+    struct Instance {
+        Mat4 model;
+        glm::mat3 normal;
+        Vec4 color;
     };
     struct OutlineItem {
         const GpuMesh* mesh;
@@ -86,6 +92,8 @@ private:
     // `cullHidden`: closed meshes skip their faces turned away (opaque ones only,
     // as a transparent mesh shows its far side).
     void DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden);
+    // Points the bound mesh's instance attributes at `instances[first]` on.
+    void PointInstancesAt(size_t first);
     void DrawOutlines(const Camera& camera);
 
     // By MeshShading; all three built, or none (then nothing is drawn).
@@ -93,6 +101,9 @@ private:
     bool ready = false;
     MeshCache meshes;
     ShadowMap shadows;
+    // The instances of the draws under way, and the buffer they go to.
+    GLuint instanceBuffer = 0;
+    std::vector<Instance> instances;
 
     // --- This frame's scene, gathered by Prepare ---
     Vec3 eye{0, 0, 0};
