@@ -34,8 +34,7 @@ public:
     enum class Cull { None, Clockwise, CounterClockwise };
     // The culling a mesh drawn through `model` takes; `closed` false draws all its faces.
     static Cull For(bool closed, const Mat4& model);
-    // Before drawing a mesh through `model`.
-    void Before(bool closed, const Mat4& model) { Set(For(closed, model)); }
+    // Before drawing meshes that take `cull`.
     void Set(Cull cull);
     // Every face drawn again, fronts counter-clockwise; nothing when no draw culled.
     void End();

@@ -223,11 +223,9 @@ ScenePass::ScenePass(bool seaShadows) {
         programs[static_cast<int>(shading)] = BuildMeshProgram(shading, seaShadows);
         ready = ready && programs[static_cast<int>(shading)].id;
     }
-    glGenBuffers(1, &instanceBuffer);
 }
 
 ScenePass::~ScenePass() {
-    if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     for (const MeshProgram& p : programs) {
         if (p.id) glDeleteProgram(p.id);
     }
@@ -345,52 +343,44 @@ const ScenePass::MeshProgram& ScenePass::UseProgram(MeshShading shading) {
 
 void ScenePass::DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden) {
     if (items.empty()) return;
-    instances.clear();
-    instances.reserve(items.size());
+    copies.clear();
+    copies.reserve(items.size());
     for (const DrawItem& item : items) {
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        instances.push_back({item.model, normalMatrix, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)});
+        copies.push_back({item.model, normalMatrix, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)});
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
+    instances.Upload(copies);
+    const auto cullOf = [cullHidden](const DrawItem& item) {
+        return BackFaceCulling::For(cullHidden && item.mesh->closed, item.model);
+    };
     std::optional<MeshShading> bound;
     BackFaceCulling culling;
-    // Runs of one mesh, shading and facing, in the order given: the pixels
-    // come out as they would draw by draw.
-    for (size_t first = 0; first < items.size();) {
-        const DrawItem& item = items[first];
-        const BackFaceCulling::Cull cull = BackFaceCulling::For(cullHidden && item.mesh->closed, item.model);
-        size_t end = first + 1;
-        while (end < items.size() && items[end].mesh == item.mesh && items[end].shading == item.shading &&
-               BackFaceCulling::For(cullHidden && item.mesh->closed, items[end].model) == cull) {
-            ++end;
-        }
-        if (bound != item.shading) {
-            UseProgram(item.shading);
-            bound = item.shading;
-        }
-        culling.Set(cull);
-        glBindVertexArray(item.mesh->vao);
-        PointInstancesAt(first);
-        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(end - first));
-        first = end;
-    }
+    ForEachRun(
+        items,
+        [&](const DrawItem& first, const DrawItem& item) {
+            return item.mesh == first.mesh && item.shading == first.shading && cullOf(item) == cullOf(first);
+        },
+        [&](size_t first, size_t end) {
+            const DrawItem& item = items[first];
+            if (bound != item.shading) {
+                UseProgram(item.shading);
+                bound = item.shading;
+            }
+            culling.Set(cullOf(item));
+            glBindVertexArray(item.mesh->vao);
+            instances.PointAt(first, {{2, 4, offsetof(Copy, model)},
+                                      {3, 4, offsetof(Copy, model) + sizeof(Vec4)},
+                                      {4, 4, offsetof(Copy, model) + 2 * sizeof(Vec4)},
+                                      {5, 4, offsetof(Copy, model) + 3 * sizeof(Vec4)},
+                                      {6, 3, offsetof(Copy, normal)},
+                                      {7, 3, offsetof(Copy, normal) + sizeof(Vec3)},
+                                      {8, 3, offsetof(Copy, normal) + 2 * sizeof(Vec3)},
+                                      {9, 4, offsetof(Copy, color)}});
+            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                    static_cast<GLsizei>(end - first));
+        });
     glBindVertexArray(0);
     culling.End();
-}
-
-void ScenePass::PointInstancesAt(size_t first) {
-    const auto stride = static_cast<GLsizei>(sizeof(Instance));
-    const auto at = [first](size_t offset) { return reinterpret_cast<const void*>(first * sizeof(Instance) + offset); };
-    const auto attribute = [&](GLuint index, GLint size, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, at(offset));
-        glVertexAttribDivisor(index, 1);
-    };
-    for (GLuint column = 0; column < 4; ++column) attribute(2 + column, 4, offsetof(Instance, model) + column * sizeof(Vec4));
-    for (GLuint column = 0; column < 3; ++column) attribute(6 + column, 3, offsetof(Instance, normal) + column * sizeof(Vec3));
-    attribute(9, 4, offsetof(Instance, color));
 }
 
 // Inverted hulls: each mesh grown a little and drawn with only its inner faces,

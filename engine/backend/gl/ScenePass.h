@@ -13,6 +13,7 @@
 
 #include "engine/backend/gl/Culling.h"
 #include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/Instancing.h"
 #include "engine/backend/gl/MeshCache.h"
 #include "engine/backend/gl/SceneQuads.h"
 #include "engine/backend/gl/ShadowMap.h"
@@ -71,7 +72,7 @@ private:
         GLint shadowMap = -1, worldToShadow = -1, shadowOn = -1, shadowOffset = -1;
     };
     // What each copy of a mesh brings to the instanced vertex shader.
-    struct Instance {
+    struct Copy {
         Mat4 model;
         glm::mat3 normal;
         Vec4 color;
@@ -92,8 +93,6 @@ private:
     // `cullHidden`: closed meshes skip their faces turned away (opaque ones only,
     // as a transparent mesh shows its far side).
     void DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden);
-    // Points the bound mesh's instance attributes at `instances[first]` on.
-    void PointInstancesAt(size_t first);
     void DrawOutlines(const Camera& camera);
 
     // By MeshShading; all three built, or none (then nothing is drawn).
@@ -101,9 +100,9 @@ private:
     bool ready = false;
     MeshCache meshes;
     ShadowMap shadows;
-    // The instances of the draws under way, and the buffer they go to.
-    GLuint instanceBuffer = 0;
-    std::vector<Instance> instances;
+    // The copies of the draws under way, and the buffer they go to.
+    std::vector<Copy> copies;
+    InstanceBuffer instances;
 
     // --- This frame's scene, gathered by Prepare ---
     Vec3 eye{0, 0, 0};

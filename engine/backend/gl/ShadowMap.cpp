@@ -18,11 +18,12 @@ namespace {
 // Casters this far beyond the shadowed sphere, towards the sun, still cast into it.
 constexpr float CASTER_REACH = 40;
 
+// Instanced: each copy brings the light's view-projection times its model.
 const char* DEPTH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uMatrix;
+layout(location = 2) in mat4 aMatrix;
 void main() {
-    gl_Position = uMatrix * vec4(aPosition, 1.0);
+    gl_Position = aMatrix * vec4(aPosition, 1.0);
 }
 )";
 
@@ -36,7 +37,6 @@ void main() {
 ShadowMap::ShadowMap() {
     program = BuildProgram("shadow depth", DEPTH_VERTEX, DEPTH_FRAGMENT);
     if (!program) return;
-    matrixLocation = glGetUniformLocation(program, "uMatrix");
     glGenTextures(1, &depthTexture);
     glBindTexture(GL_TEXTURE_2D, depthTexture);
     // 16 bits are plenty over the light's short depth range, and half the memory of 24.
@@ -114,16 +114,29 @@ void ShadowMap::Render(const Camera& camera, const Vec3& lightDirection, const s
     glUseProgram(program);
     // Of a closed mesh only the faces turned to the sun can be nearest to it,
     // so the others are skipped: the same depths for half the texels filled.
-    BackFaceCulling culling;
     const Frustum volume(lightViewProj);
+    seen.clear();
+    matrices.clear();
     for (const ShadowCaster& caster : casters) {
         if (!volume.Sees(caster.bounds)) continue;
-        culling.Before(caster.mesh->closed, caster.model);
-        const Mat4 matrix = lightViewProj * caster.model;
-        glUniformMatrix4fv(matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
-        glBindVertexArray(caster.mesh->vao);
-        glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
+        seen.push_back(&caster);
+        matrices.push_back(lightViewProj * caster.model);
     }
+    instances.Upload(matrices);
+    const auto cullOf = [](const ShadowCaster* caster) { return BackFaceCulling::For(caster->mesh->closed, caster->model); };
+    BackFaceCulling culling;
+    ForEachRun(
+        seen,
+        [&](const ShadowCaster* first, const ShadowCaster* caster) {
+            return caster->mesh == first->mesh && cullOf(caster) == cullOf(first);
+        },
+        [&](size_t first, size_t end) {
+            const GpuMesh& mesh = *seen[first]->mesh;
+            culling.Set(cullOf(seen[first]));
+            glBindVertexArray(mesh.vao);
+            instances.PointAt(first, {{2, 4, 0}, {3, 4, sizeof(Vec4)}, {4, 4, 2 * sizeof(Vec4)}, {5, 4, 3 * sizeof(Vec4)}});
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(end - first));
+        });
     glBindVertexArray(0);
     culling.End();
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -9,6 +9,7 @@
 
 #include "engine/backend/gl/Culling.h"
 #include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/Instancing.h"
 #include "engine/backend/gl/MeshCache.h"
 #include "engine/core/Math.h"
 
@@ -47,7 +48,10 @@ private:
     void Fit(const Camera& camera, const Vec3& lightDirection);
 
     GLuint program = 0;
-    GLint matrixLocation = -1;
+    // This frame's casters inside the light's volume, and what each copy brings.
+    std::vector<const ShadowCaster*> seen;
+    std::vector<Mat4> matrices;
+    InstanceBuffer instances;
     GLuint depthTexture = 0;
     GLuint framebuffer = 0;
     Mat4 lightViewProj{1};
