@@ -131,11 +131,11 @@ size_t LengthOf(std::FILE* in) {
     return length > 0 ? static_cast<size_t>(length) : 0;
 }
 
-// Up to `limit` bytes from the start of an open file: as many as its length
-// in one read, then whatever more it holds (a file that grew, or one that
-// cannot tell its length).
-bool ReadUpTo(std::FILE* in, size_t limit, std::vector<uint8_t>& bytes, std::string& reason) {
-    bytes.resize(std::min(limit, LengthOf(in)));
+// Up to `limit` bytes from the start of an open file of `length` (LengthOf):
+// as many as that in one read, then whatever more it holds (a file that grew,
+// or one that cannot tell its length).
+bool ReadUpTo(std::FILE* in, size_t length, size_t limit, std::vector<uint8_t>& bytes, std::string& reason) {
+    bytes.resize(std::min(limit, length));
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
     uint8_t buffer[8192];
     size_t got = 0;
@@ -153,7 +153,7 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::st
     bytes.clear();
     std::FILE* in = OpenForReading(path, reason);
     if (!in) return false;
-    const bool read = ReadUpTo(in, SIZE_MAX, bytes, reason);
+    const bool read = ReadUpTo(in, LengthOf(in), SIZE_MAX, bytes, reason);
     std::fclose(in);
     return read;
 }
@@ -163,10 +163,11 @@ bool ReadWavInfo(const std::string& path, WavInfo& info, std::string& reason) {
     if (!in) return false;
     const size_t length = LengthOf(in);
     std::vector<uint8_t> head;
-    const bool read = ReadUpTo(in, WAV_HEAD_BYTES, head, reason);
+    const bool read = ReadUpTo(in, length, WAV_HEAD_BYTES, head, reason);
     std::fclose(in);
     if (!read) return false;
-    // A file shorter than its length said is read whole, and so is one whose first chunks run long.
+    // A file that could not tell its length, or grew while it was read, is
+    // read whole, and so is one whose first chunks run long.
     if (head.size() <= length) {
         const WavHead found = ParseWavHead(head.data(), head.size(), length, info, reason);
         if (found != WavHead::NeedMore) return found == WavHead::Found;
