@@ -27,8 +27,8 @@ private:
 };
 
 // The faces of closed meshes turned away from a view that sees front faces
-// clockwise (the camera's and the light's), skipped draw by draw with as few
-// state changes as possible; a mirroring model turns its faces.
+// clockwise (the camera's and the light's), skipped run by run of draws with
+// as few state changes as possible; a mirroring model turns its faces.
 class BackFaceCulling {
 public:
     enum class Cull { None, Clockwise, CounterClockwise };

@@ -1,11 +1,10 @@
 #include "engine/backend/gl/ScenePass.h"
 
-#include <cstddef>
-#include <optional>
-
 #include <cmath>
+#include <cstddef>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
