@@ -146,6 +146,15 @@ bool ReadBalance(ArgCursor& at, Options& o) {
     return true;
 }
 
+bool ReadPlays(ArgCursor& at, Options& o) {
+    std::string text;
+    long number = 0;
+    if (!at.Value(text)) return false;
+    if (!ReadLong(text, number) || number < 1 || number > 100) return at.Fail("--plays needs 1 to 100, not '" + text + "'");
+    o.plays = static_cast<int>(number);
+    return true;
+}
+
 bool ReadJobs(ArgCursor& at, Options& o) {
     std::string text;
     long number = 0;
@@ -231,6 +240,9 @@ const std::vector<FlagEntry>& FlagTable() {
          ReadProfiles},
         {{"--linger", "S", "with --autoplay, go on S simulated seconds after the first end\npage before stopping (default 2)"},
          ReadLinger},
+        {{"--plays", "N",
+          "headless: play the run N times over in one process, each play from a\nfresh world and the same seed (default 1)"},
+         ReadPlays},
         {{"--no-analytics", "", "send no analytics events (none reach analytics.jsonl)"}, Switch(&Options::noAnalytics)},
         {{"--check-bank", "FILE", "list every problem of a question bank file; exit 1 if any"},
          Text(&Options::checkBankPath)},
@@ -299,6 +311,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
     }
     if (options.scene && !options.sceneFile.empty()) {
         error = "--scene and --scene-file both name the scene to load; give one";
+        return false;
+    }
+    if (options.plays > 1 && !options.headless) {
+        error = "--plays plays a headless run again; add --headless";
         return false;
     }
     // Checked once the frame rate is known, whatever the order of the flags.

@@ -38,6 +38,9 @@ struct Options {
     std::optional<float> autoplay;
     // With autoplay: simulated seconds the run goes on after the first end page.
     double linger = 2;
+    // Headless: the run is played this many times over in one process, each
+    // play from a fresh world and the same seed (--plays).
+    int plays = 1;
     // Which accepted answer the bot types when it answers right.
     AnswerChoice answerChoice = AnswerChoice::Random;
     // Above 0: play every level with every bot profile for this many seeds

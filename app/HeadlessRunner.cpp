@@ -20,7 +20,9 @@
 #include "engine/core/Rng.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/TouchKeyboard.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/SocialSdk.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Resources.h"
@@ -63,27 +65,43 @@ class FrameTimes {
 public:
     void Add(std::chrono::steady_clock::duration d) { seconds.push_back(std::chrono::duration<double>(d).count()); }
     void Report() const {
-        double total = 0;
-        for (double s : seconds) total += s;
-        std::fprintf(stderr, "stats: %zu headless frames, microseconds per frame: min %.3f  p50 %.3f  mean %.3f  p90 %.3f\n",
-                     seconds.size(), Percentile(seconds, 0) * 1e6, Percentile(seconds, 50) * 1e6,
-                     seconds.empty() ? 0 : total / static_cast<double>(seconds.size()) * 1e6, Percentile(seconds, 90) * 1e6);
+        std::fprintf(stderr,
+                     "stats: %zu headless frames, microseconds per frame: min %.3f  p50 %.3f  mean %.3f  p90 %.3f  "
+                     "p50 of %zu-frame means %.3f\n",
+                     seconds.size(), Percentile(seconds, 0) * 1e6, Percentile(seconds, 50) * 1e6, MeanOf(0, seconds.size()) * 1e6,
+                     Percentile(seconds, 90) * 1e6, RUN_FRAMES, MedianOfRunMeans() * 1e6);
     }
 
 private:
+    // A browser's clock may tick in 5 microseconds, a frame's own length or
+    // more; the mean of a short run of frames is as fine as the clock over the
+    // run, and the median of those means still leaves out the rare slow frame.
+    static constexpr size_t RUN_FRAMES = 16;
+
+    double MeanOf(size_t from, size_t to) const {
+        double total = 0;
+        for (size_t i = from; i < to; ++i) total += seconds[i];
+        return to > from ? total / static_cast<double>(to - from) : 0;
+    }
+    double MedianOfRunMeans() const {
+        std::vector<double> means;
+        for (size_t from = 0; from + RUN_FRAMES <= seconds.size(); from += RUN_FRAMES) means.push_back(MeanOf(from, from + RUN_FRAMES));
+        return Percentile(means, 50);
+    }
+
     std::vector<double> seconds;
 };
 
-}  // namespace
-
-int RunHeadless(const Options& o) {
-    if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
-
+// One play of the run from a fresh world: 0, 1 when a script or the bot
+// fails, or 2 when it cannot start.
+int PlayOnce(const Options& o) {
     ScriptPlayer script;
     std::string error;
     if (!script.Load(o.scriptPath, o.fps, error)) return Fail(error);
 
-    engine::Analytics::SetEnabled(!o.noAnalytics);
+    // Each play starts as a fresh process would, whatever a play before it left.
+    engine::TouchKeyboards().Reset();
+    engine::SocialSdk::Reset();
     LogRecorder log;
     engine::Random().Seed(o.seed);
     engine::World world;
@@ -133,4 +151,15 @@ int RunHeadless(const Options& o) {
     std::cout.flush();
     if (o.stats) times.Report();
     return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& o) {
+    if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
+    engine::Analytics::SetEnabled(!o.noAnalytics);
+    for (int play = 1; play < o.plays; ++play) {
+        if (const int code = PlayOnce(o); code != 0) return code;
+    }
+    return PlayOnce(o);
 }

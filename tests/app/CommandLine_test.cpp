@@ -7,7 +7,7 @@ TEST(CommandLine_test, ReadsEveryFlag) {
     std::string error;
     ASSERT_TRUE(ParseCommandLine({"--headless", "--scene", "3", "--fps", "30", "--frames", "10", "--seed", "7",
                                   "--script", "s.txt", "--dump-state", "--assets", "/a", "--linger", "8", "--profiles",
-                                  "1.0 random,0.5 random"},
+                                  "1.0 random,0.5 random", "--plays", "3"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -20,6 +20,7 @@ TEST(CommandLine_test, ReadsEveryFlag) {
     EXPECT_EQ(o.assetDir, "/a");
     EXPECT_EQ(o.linger, 8);
     EXPECT_EQ(o.balanceProfiles, (std::vector<std::string>{"1.0 random", "0.5 random"}));
+    EXPECT_EQ(o.plays, 3);
     EXPECT_EQ(Options().linger, 2) << "two seconds on the end page by default";
 }
 
@@ -44,6 +45,8 @@ TEST(CommandLine_test, RefusesBadInputWithOneLine) {
         {{"--scene", "4294967296"}, "--scene 4294967296 is out of range"},
         {{"--profiles", "1.0 random,"}, "--profiles needs names between its commas, not '1.0 random,'"},
         {{"--profiles", ",0"}, "--profiles needs names between its commas, not ',0'"},
+        {{"--plays", "0"}, "--plays needs 1 to 100, not '0'"},
+        {{"--plays", "2"}, "--plays plays a headless run again; add --headless"},
         {{"--scene-file"}, "--scene-file needs a value"},
         {{"--scene-file", "s.json", "--scene", "2"}, "--scene and --scene-file both name the scene to load; give one"},
     };

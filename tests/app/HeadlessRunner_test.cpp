@@ -18,6 +18,22 @@ TEST(HeadlessRunner, SameSeedSameOutput) {
     EXPECT_NE(first.output.find("\"frame\": 10"), std::string::npos) << first.output;
 }
 
+// Playing again in one process is playing again in a new one: each play
+// starts from a fresh world and the seed, and sees only what the plays before
+// it stored, as a returning player does.
+TEST(HeadlessRunner, PlaysAgainAsANewProcessWould) {
+    const std::string level = "--headless --scene 0 --autoplay 0.9 --seed 7 --dump-state";
+    TempDir apart("runner");
+    const GameRun first = RunGame(level, apart.path);
+    const GameRun second = RunGame(level, apart.path);
+    TempDir together("runner");
+    const GameRun both = RunGame(level + " --plays 2", together.path);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(both.exitCode, 0) << both.output;
+    EXPECT_NE(first.output, second.output) << "the second play sees what the first stored (its guides shown)";
+    EXPECT_EQ(both.output, first.output + second.output);
+}
+
 TEST(HeadlessRunner, ScriptDecidesTheLength) {
     TempDir data("runner");
     const std::string script = data.Write("play.txt", "# half a second, then three frames\nwait 0.5\nframes 3\n");
