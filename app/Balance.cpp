@@ -14,16 +14,14 @@
 #include <sstream>
 #include <thread>
 
+#include "ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Rng.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchKeyboard.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/SocialSdk.h"
 #include "level/GameManager.h"
 #include "ui/GameOptions.h"
 #include "fx/CameraFitRacers.h"
@@ -361,10 +359,7 @@ BalancePlay PlayBalanceLevel(int level, const BalanceProfile& profile, unsigned 
     GameOptions::Values options;
     options.difficulty = profile.difficulty;
     GameOptions::Save(options);
-    // Each play starts as a fresh run would, whatever the plays before it left.
-    engine::TouchKeyboards().Reset();
-    engine::SocialSdk::Reset();
-    engine::Random().Seed(seed);
+    StartFreshPlay(seed);
     BalancePlay play;
     engine::World world;
     engine::InstallSceneLoader(world);

@@ -20,9 +20,7 @@
 #include "engine/core/Rng.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
-#include "engine/input/TouchKeyboard.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/SocialSdk.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Resources.h"
@@ -99,11 +97,8 @@ int PlayOnce(const Options& o) {
     std::string error;
     if (!script.Load(o.scriptPath, o.fps, error)) return Fail(error);
 
-    // Each play starts as a fresh process would, whatever a play before it left.
-    engine::TouchKeyboards().Reset();
-    engine::SocialSdk::Reset();
+    StartFreshPlay(o.seed);
     LogRecorder log;
-    engine::Random().Seed(o.seed);
     engine::World world;
     engine::InstallSceneLoader(world);
     int scene = -1;

@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "engine/core/Paths.h"
+#include "engine/core/Rng.h"
 #include "engine/core/TextFile.h"
 #include "engine/input/KeyboardBridge.h"
+#include "engine/input/TouchKeyboard.h"
 #include "engine/input/Keys.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
@@ -129,6 +131,12 @@ int ChooseScene(const Options& o, std::string& error) {
     }
     if (o.scene && SceneOfLevel(StoredLevel(), sceneCount) != scene) engine::Settings::SetIntForRun("Level", scene);
     return scene;
+}
+
+void StartFreshPlay(unsigned long long seed) {
+    engine::TouchKeyboards().Reset();
+    engine::SocialSdk::Reset();
+    engine::Random().Seed(seed);
 }
 
 bool ChooseStartScene(const Options& o, int& scene, std::string& error) {

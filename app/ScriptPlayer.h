@@ -50,6 +50,10 @@ private:
     long waitForLimit = 0;
 };
 
+// Puts the process-wide state a play starts from back as a new process has
+// it, whatever a play before left: no touch keyboard, a fresh social SDK, the
+// random numbers seeded with `seed`.
+void StartFreshPlay(unsigned long long seed);
 // The scene a run plays: --scene, else the stored level's. A chosen scene is
 // played as that level for the run, without storing it, since the level
 // controller switches to the stored level's scene. -1 with `error` set.
