@@ -81,6 +81,21 @@ FlagReader Text(std::string Options::*field) {
     return [field](ArgCursor& at, Options& o) { return at.Value(o.*field); };
 }
 
+// A whole number from 1 to `most` into `field`.
+FlagReader Count(int Options::*field, long most) {
+    return [field, most](ArgCursor& at, Options& o) {
+        const std::string flag = at.Flag();
+        std::string text;
+        long number = 0;
+        if (!at.Value(text)) return false;
+        if (!ReadLong(text, number) || number < 1 || number > most) {
+            return at.Fail(flag + " needs 1 to " + std::to_string(most) + ", not '" + text + "'");
+        }
+        o.*field = static_cast<int>(number);
+        return true;
+    };
+}
+
 bool ReadScene(ArgCursor& at, Options& o) {
     std::string text;
     long number = 0;
@@ -143,24 +158,6 @@ bool ReadBalance(ArgCursor& at, Options& o) {
         return at.Fail("--balance needs 1 to 10000 seeds, not '" + at.Flag() + "'");
     }
     o.balanceSeeds = static_cast<int>(real);
-    return true;
-}
-
-bool ReadPlays(ArgCursor& at, Options& o) {
-    std::string text;
-    long number = 0;
-    if (!at.Value(text)) return false;
-    if (!ReadLong(text, number) || number < 1 || number > 100) return at.Fail("--plays needs 1 to 100, not '" + text + "'");
-    o.plays = static_cast<int>(number);
-    return true;
-}
-
-bool ReadJobs(ArgCursor& at, Options& o) {
-    std::string text;
-    long number = 0;
-    if (!at.Value(text)) return false;
-    if (!ReadLong(text, number) || number < 1 || number > 1024) return at.Fail("--jobs needs 1 to 1024, not '" + text + "'");
-    o.jobs = static_cast<int>(number);
     return true;
 }
 
@@ -235,14 +232,14 @@ const std::vector<FlagEntry>& FlagTable() {
         {{"--balance", "[SEEDS]",
           "play every level with every bot profile for SEEDS seeds (default 50)\non every core and print the balance table (Markdown)"},
          ReadBalance},
-        {{"--jobs", "N", "processes --balance uses at once (default: one per core)"}, ReadJobs},
+        {{"--jobs", "N", "processes --balance uses at once (default: one per core)"}, Count(&Options::jobs, 1024)},
         {{"--profiles", "A,B", "the --balance profiles to play, by their names in the table\n(default: all eight)"},
          ReadProfiles},
         {{"--linger", "S", "with --autoplay, go on S simulated seconds after the first end\npage before stopping (default 2)"},
          ReadLinger},
         {{"--plays", "N",
           "headless: play the run N times over in one process, each play from a\nfresh world and the same seed (default 1)"},
-         ReadPlays},
+         Count(&Options::plays, 100)},
         {{"--no-analytics", "", "send no analytics events (none reach analytics.jsonl)"}, Switch(&Options::noAnalytics)},
         {{"--check-bank", "FILE", "list every problem of a question bank file; exit 1 if any"},
          Text(&Options::checkBankPath)},
