@@ -14,7 +14,8 @@ void InstanceBuffer::Upload(const void* copies, size_t count, size_t copyStride)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * stride), copies, GL_STREAM_DRAW);
 }
 
-void InstanceBuffer::PointAt(size_t first, std::initializer_list<InstanceAttribute> attributes) const {
+void InstanceBuffer::Draw(const GpuMesh& mesh, size_t first, size_t end, std::initializer_list<InstanceAttribute> attributes) const {
+    glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (const InstanceAttribute& a : attributes) {
         glEnableVertexAttribArray(a.location);
@@ -22,6 +23,7 @@ void InstanceBuffer::PointAt(size_t first, std::initializer_list<InstanceAttribu
                               reinterpret_cast<const void*>(first * stride + a.offset));
         glVertexAttribDivisor(a.location, 1);
     }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(end - first));
 }
 
 }  // namespace engine

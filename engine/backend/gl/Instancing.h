@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/MeshCache.h"
 
 namespace engine {
 
@@ -31,8 +32,9 @@ public:
     void Upload(const std::vector<Copy>& copies) {
         Upload(copies.data(), copies.size(), sizeof(Copy));
     }
-    // Points the bound vertex array's `attributes` at the copies from `first` on.
-    void PointAt(size_t first, std::initializer_list<InstanceAttribute> attributes) const;
+    // Draws copies [first, end) of `mesh` in one call, its vertex array's
+    // `attributes` pointed at those copies.
+    void Draw(const GpuMesh& mesh, size_t first, size_t end, std::initializer_list<InstanceAttribute> attributes) const;
 
 private:
     void Upload(const void* copies, size_t count, size_t stride);

@@ -366,17 +366,15 @@ void ScenePass::DrawMeshes(const std::vector<DrawItem>& items, bool cullHidden) 
                 bound = item.shading;
             }
             culling.Set(cullOf(item));
-            glBindVertexArray(item.mesh->vao);
-            instances.PointAt(first, {{2, 4, offsetof(Copy, model)},
-                                      {3, 4, offsetof(Copy, model) + sizeof(Vec4)},
-                                      {4, 4, offsetof(Copy, model) + 2 * sizeof(Vec4)},
-                                      {5, 4, offsetof(Copy, model) + 3 * sizeof(Vec4)},
-                                      {6, 3, offsetof(Copy, normal)},
-                                      {7, 3, offsetof(Copy, normal) + sizeof(Vec3)},
-                                      {8, 3, offsetof(Copy, normal) + 2 * sizeof(Vec3)},
-                                      {9, 4, offsetof(Copy, color)}});
-            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                    static_cast<GLsizei>(end - first));
+            instances.Draw(*item.mesh, first, end,
+                           {{2, 4, offsetof(Copy, model)},
+                            {3, 4, offsetof(Copy, model) + sizeof(Vec4)},
+                            {4, 4, offsetof(Copy, model) + 2 * sizeof(Vec4)},
+                            {5, 4, offsetof(Copy, model) + 3 * sizeof(Vec4)},
+                            {6, 3, offsetof(Copy, normal)},
+                            {7, 3, offsetof(Copy, normal) + sizeof(Vec3)},
+                            {8, 3, offsetof(Copy, normal) + 2 * sizeof(Vec3)},
+                            {9, 4, offsetof(Copy, color)}});
         });
     glBindVertexArray(0);
     culling.End();

@@ -131,11 +131,9 @@ void ShadowMap::Render(const Camera& camera, const Vec3& lightDirection, const s
             return caster->mesh == first->mesh && cullOf(caster) == cullOf(first);
         },
         [&](size_t first, size_t end) {
-            const GpuMesh& mesh = *seen[first]->mesh;
             culling.Set(cullOf(seen[first]));
-            glBindVertexArray(mesh.vao);
-            instances.PointAt(first, {{2, 4, 0}, {3, 4, sizeof(Vec4)}, {4, 4, 2 * sizeof(Vec4)}, {5, 4, 3 * sizeof(Vec4)}});
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(end - first));
+            instances.Draw(*seen[first]->mesh, first, end,
+                           {{2, 4, 0}, {3, 4, sizeof(Vec4)}, {4, 4, 2 * sizeof(Vec4)}, {5, 4, 3 * sizeof(Vec4)}});
         });
     glBindVertexArray(0);
     culling.End();
