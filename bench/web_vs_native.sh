@@ -17,7 +17,8 @@
 # plays the level twice in its one process and the figures are the second
 # play's: a player's second level in one page. On the first, V8 runs much of
 # the level in its baseline tier, since it moves a function on to its
-# optimising tier only after that function has run some 1.8 MB of its code. Both
+# optimising tier only after that function has run some 1.8 MB of its code
+# under node 20, and 13 MB in chromium 156 (V8's --wasm-tiering-budget). Both
 # builds are -O3 (the browser build's Release; the native one in
 # build-release/ unless PLANKQUIZ_NATIVE_BUILD says otherwise), and every
 # side's log must be the same byte for byte.
