@@ -27,7 +27,7 @@ public:
     InstanceBuffer(const InstanceBuffer&) = delete;
     InstanceBuffer& operator=(const InstanceBuffer&) = delete;
 
-    // The copies of this list of draws, `stride` bytes each.
+    // The copies of this list of draws, one `Copy` each, in the list's order.
     template <class Copy>
     void Upload(const std::vector<Copy>& copies) {
         Upload(copies.data(), copies.size(), sizeof(Copy));
